@@ -1,4 +1,4 @@
-#include "driver/cli.h"
+#include "app/cli.h"
 
 #include <cstdio>
 #include <string>
