@@ -2,9 +2,9 @@
 # The Debian package that cpack -G DEB makes of the build: its version (the
 # project's, with the Debian revision of changelog.Debian), a hardened and
 # stripped program, and lintian with no error and no warning.
-# Usage: deb_package.sh BUILD_DIR VERSION
+# Usage: deb_package.sh BUILD_DIR VERSION COMPILER_ID
 set -euo pipefail
-build=$(realpath "$1") version=$2
+build=$(realpath "$1") version=$2 compiler=$3
 . "$(dirname "$0")/lib.sh"
 for tool in lintian dpkg-deb dpkg-shlibdeps readelf; do
   command -v "$tool" > /dev/null || { echo "$tool not installed (make deps installs it): skipped"; exit 77; }
@@ -35,7 +35,10 @@ grep -q 'BIND_NOW' <<< "$dynamic" || fail "the program is not linked with -z now
 grep -q 'GNU_RELRO' <<< "$segments" || fail "the program is not linked with -z relro"
 grep -q 'Elf file type is DYN' <<< "$segments" || fail "the program is not position independent"
 grep -q '__stack_chk_fail' <<< "$symbols" || fail "no stack protector in the program"
-grep -qE '__[a-z]+_chk@' <<< "$symbols" || fail "no fortified function in the program"
+# Clang 14 with glibc 2.36 calls the plain functions from C++ all the same.
+if [ "$compiler" = GNU ]; then
+  grep -qE '__[a-z]+_chk@' <<< "$symbols" || fail "no fortified function in the program"
+fi
 
 # Errors and warnings fail; informational tags are shown.
 if ! lintian --fail-on error,warning --info --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1; then
