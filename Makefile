@@ -1,37 +1,54 @@
-# make demo: build and run the program on the shipped example, show the report.
-# make test: build and run every test, also under AddressSanitizer + UBSan.
-# make bench: time the record engine against snprintf and a Fortran runtime
-#             and a whole run on a large generated input (not part of test).
+# make demo:    set up the machine, build, run the program on the shipped examples.
+# make test:    set up the machine, build and run every test, also under
+#               AddressSanitizer + UBSan.
+# make deps:    install what building and testing need (Debian packages, apt-get);
+#               demo and test call it, build and package do not.
+# make build:   the program and its tests in build/, warnings as errors.
+# make package: the Debian package, build/dorvane_<version>-1_<arch>.deb.
+# make bench:   time the record engine against snprintf and a Fortran runtime
+#               and a whole run on a large generated input (not part of test).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build demo test test-plain test-sanitize bench fuzz clean
+.PHONY: all deps build demo test test-plain test-sanitize package bench fuzz clean
 
 all: build
 
-# Header-only libraries from Debian packages (CLI11 for the command line,
-# nlohmann-json for the JSON export), installed when missing.
+# The compilers and CMake; GoogleTest; the header-only libraries the program
+# is built with (CLI11 for the command line, nlohmann-json for the JSON
+# export); and what the install checks use: groff (manual page), dpkg-dev,
+# file and lintian (the package), zsh and fish (their completions).
+DEPS := cmake g++ libgtest-dev libcli11-dev nlohmann-json3-dev \
+        groff-base dpkg-dev file lintian zsh fish
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 deps:
-	@if [ ! -f /usr/include/CLI/CLI.hpp ] || [ ! -f /usr/include/nlohmann/json.hpp ]; then \
-	  $(SUDO) apt-get update && $(SUDO) apt-get install -y libcli11-dev nlohmann-json3-dev; \
+	@missing=$$(for p in $(DEPS); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "make deps: installing" $$missing; \
+	  $(SUDO) apt-get update && $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
-build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANE_WERROR=ON >/dev/null
 	cmake --build build -j $(JOBS)
 
-demo: build
+demo: deps
+	@$(MAKE) --no-print-directory build
 	@tools/demo.sh build/dorvane
 
-test: test-plain test-sanitize
+test: deps
+	@$(MAKE) --no-print-directory test-plain test-sanitize
 
 test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON >/dev/null
+test-sanitize:
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_WERROR=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cd build && cpack -G DEB
 
 bench:
 	JOBS=$(JOBS) tools/bench.sh
@@ -42,4 +59,4 @@ fuzz:
 	fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz
+	rm -rf build build-sanitize build-release-* build-bench build-fuzz

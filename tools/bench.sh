@@ -22,7 +22,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 # The same build type as `make build`: the numbers are those of the program shipped.
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANE_BENCH=ON >/dev/null
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANE_BENCH=ON -DDORVANE_WERROR=ON \
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target dorvane dorvane_bench gen_standard_input >/dev/null
 
 echo "== machine"

@@ -57,7 +57,16 @@ bool whole_number(std::string_view s) {
     return k == s.size() && s.back() != '.';
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Built by appending: GCC 12 at -O3 misjudges `"\"" + std::string(s)` (an insert
+// at the front) as an overlapping copy and warns (-Wrestrict).
+std::string quoted(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q += '"';
+    q += s;
+    q += '"';
+    return q;
+}
 
 }  // namespace
 

@@ -24,8 +24,14 @@ std::string value(double v, int decimals, const std::string& unit) {
     return std::isfinite(v) ? fixed(v, decimals) + unit : "not finite";
 }
 
+// Appended in order rather than `"t" + std::to_string(...)`: GCC 12 at -O3 takes
+// that insert at the front for an overlapping copy (-Wrestrict).
 std::string id_of(const Run& run, const char* name) {
-    return "t" + std::to_string(run.NTEST) + "-" + name;
+    std::string id = "t";
+    id += std::to_string(run.NTEST);
+    id += '-';
+    id += name;
+    return id;
 }
 
 std::vector<double> values(const ReadingArray& a, int n) {

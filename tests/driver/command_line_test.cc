@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "program_runner.h"
+#include "version.h"
 
 namespace dorvane::testing {
 namespace {
@@ -58,7 +59,7 @@ TEST(CommandLine, HelpAndVersionCreateNothing) {
     }
     const Outcome version = run_program(s.dir, {"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "dorvane 1.0.0\n");
+    EXPECT_EQ(version.out, std::string(kProgramAndVersion) + "\n");  // project() in CMakeLists.txt
     EXPECT_TRUE(files_below(s.dir).empty());
 }
 

@@ -60,8 +60,13 @@ struct Outcome {
     std::string err;  // standard error, the scratch folder written as @DIR@
 };
 
+// Strings here are built by appending: GCC 12 at -O3 takes `"literal" + string`
+// (an insert at the front) for an overlapping copy (-Wrestrict).
 inline std::string quoted(const std::string& arg) {
-    return "'" + replace_all(arg, "'", "'\\''") + "'";
+    std::string q = "'";
+    q += replace_all(arg, "'", "'\\''");
+    q += '\'';
+    return q;
 }
 
 // Runs the program in dir with the arguments, standard input from the text.
@@ -69,10 +74,16 @@ inline Outcome run_program(const fs::path& dir, const std::vector<std::string>& 
                            const std::string& input_text = "") {
     Scratch io;
     spit(io.dir / "stdin", input_text);
-    std::string command = "cd " + quoted(dir.string()) + " && '" DORVANE_BIN "'";
-    for (const std::string& a : args) command += " " + quoted(a);
-    command += " < " + quoted((io.dir / "stdin").string()) + " > " +
-               quoted((io.dir / "out").string()) + " 2> " + quoted((io.dir / "err").string());
+    std::string command = "cd ";
+    command += quoted(dir.string());
+    command += " && '" DORVANE_BIN "'";
+    for (const std::string& a : args) command += ' ' + quoted(a);
+    command += " < ";
+    command += quoted((io.dir / "stdin").string());
+    command += " > ";
+    command += quoted((io.dir / "out").string());
+    command += " 2> ";
+    command += quoted((io.dir / "err").string());
     const int raw = std::system(command.c_str());
     Outcome o;
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);

@@ -50,19 +50,16 @@ TEST(ChartText, EscapedAndValidUtf8) {
 }
 
 Chart chart_of(std::vector<double> x, std::vector<double> y) {
-    Chart c;
-    c.id = "c";
-    c.title = "T";
-    c.x_title = "X (%)";
-    c.y_title = "Y (kPa)";
     Series s;
     s.label = "curve";
     s.role = "curve";
     s.x = std::move(x);
     s.y = std::move(y);
     s.mark = Mark::Circle;
-    c.series.push_back(s);
-    return c;
+    // Initialised, not assigned: GCC 12 at -O3 warns (-Wrestrict) on assigning
+    // these short literals to the chart's strings.
+    return Chart{.id = "c", .title = "T", .x_title = "X (%)", .y_title = "Y (kPa)", .y2_title = "",
+                 .series = {s}};
 }
 
 TEST(ChartCurves, ValuesThatAreNotFiniteLeaveGaps) {

@@ -156,8 +156,9 @@ TEST(FOutputReference, HandCheckedEdgeCases) {
         {10, 2, -std::numeric_limits<float>::infinity(), " -Infinity"},
     };
     for (const HandCase& c : cases) {
-        SCOPED_TRACE("F" + std::to_string(c.w) + "." + std::to_string(c.d) + " of " +
-                     std::to_string(c.v));
+        std::string trace = "F";  // appended: see -Wrestrict in program_runner.h
+        trace += std::to_string(c.w) + "." + std::to_string(c.d) + " of " + std::to_string(c.v);
+        SCOPED_TRACE(trace);
         EXPECT_EQ(reference_f(c.v, c.w, c.d), c.field) << "reference itself is off";
         bool guards_intact = false;
         EXPECT_EQ(engine_f(c.v, c.w, c.d, guards_intact), c.field);

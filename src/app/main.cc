@@ -3,7 +3,7 @@
 // further dialogue; with arguments the command line names the files.
 #include <cstdio>
 
-#include "driver/cli.h"
+#include "app/cli.h"
 #include "driver/dialogue.h"
 #include "driver/run_program.h"
 #include "records/output_unit.h"

@@ -1,4 +1,4 @@
-#include "driver/cli.h"
+#include "app/cli.h"
 
 #include <cstdio>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "driver/batch.h"
 #include "explain/explain_input.h"
+#include "version.h"
 
 namespace dorvane {
 
@@ -27,7 +28,7 @@ int run_command_line(int argc, char** argv) {
         "dorvane: evaluation of triaxial compression tests.\n"
         "Without arguments the program asks for the two file names on the console.",
         "dorvane"};
-    app.set_version_flag("--version", "dorvane 1.0.0");
+    app.set_version_flag("--version", kProgramAndVersion);
     app.footer(
         "Exit status: 0 every run succeeded, 1 a run-time error (one line on standard\n"
         "error per failed input), 2 wrong arguments (nothing is created); with\n"

@@ -1,0 +1,10 @@
+# fish completion of dorvane(1).
+complete -c dorvane -s h -l help -d 'Show the usage with examples'
+complete -c dorvane -l version -d 'Show the version'
+complete -c dorvane -l out-dir -x -a '(__fish_complete_directories)' -d 'Folder of the reports, one per input'
+complete -c dorvane -l csv -x -a '(__fish_complete_directories)' -d 'Folder of the CSV exports'
+complete -c dorvane -l json -r -F -d 'JSON export (with --out-dir a folder)'
+complete -c dorvane -l html -r -F -d 'HTML page with the charts (with --out-dir a folder)'
+complete -c dorvane -l svg -x -a '(__fish_complete_directories)' -d 'Folder of the charts as SVG files'
+complete -c dorvane -l explain -r -F -d 'Show how a run reads the input file'
+complete -c dorvane -l explain-test -x -d 'With --explain: test N only'
