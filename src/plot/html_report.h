@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/input_warning.h"
 #include "plot/test_charts.h"
 #include "records/run_error.h"
 
@@ -16,6 +17,10 @@ namespace dorvane::plot {
 // The opening of the page and the run header (the two files of the run).
 std::string html_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path);
+
+// The warnings on the input data file, each with its line, for the end of
+// the page's header.
+std::string html_warnings(const InputWarnings& warnings);
 
 // One test: its specimen table, its single results and its charts.
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,

@@ -86,7 +86,7 @@ TEST(ChartOutputs, FailedRunEndsThePageWithTheError) {
     const std::string page = replace_all(slurp(s.dir / "R.html"), s.dir.string(), "@DIR@");
     EXPECT_EQ(count(page, "<section class=\"test\""), 2u);
     EXPECT_EQ(page.find("id=\"run\""), std::string::npos);
-    EXPECT_NE(page.find("<p class=\"error\">The run ended in an error: " + o.err.substr(0, o.err.size() - 1)),
+    EXPECT_NE(page.find("<p class=\"error\">The run ended in an error: " + o.err.substr(0, o.err.find('\n'))),
               std::string::npos);
     const std::string end = "<footer id=\"end\"></footer>\n</body>\n</html>\n";
     EXPECT_EQ(page.substr(page.size() - end.size()), end);
