@@ -6,6 +6,7 @@
 
 #include "export/export_columns.h"
 #include "report/reading_index.h"
+#include "specimen/layout_kind.h"
 
 namespace dorvane::plot {
 
@@ -103,8 +104,9 @@ std::string html_warnings(const InputWarnings& warnings) {
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts) {
     const std::string n = std::to_string(run.NTEST);
-    std::string out = "<section class=\"test\" id=\"test-" + n + "\">\n<h2>Test " + n + ": test number " +
-                      num(run.in.TESTNO.v, 0) + "</h2>\n<p class=\"titles\">";
+    const std::string number = short_layout(run) ? "" : ": test number " + num(run.in.TESTNO.v, 0);
+    std::string out = "<section class=\"test\" id=\"test-" + n + "\">\n<h2>Test " + n + number +
+                      "</h2>\n<p class=\"titles\">";
     for (int k = 0; k < 3; ++k) out += esc(trimmed(run.TITLES[k])) + (k < 2 ? "\n" : "");
     out += "</p>\n<div class=\"tables\">\n";
 

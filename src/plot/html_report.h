@@ -22,7 +22,8 @@ std::string html_prelude(const Run& run, const std::string& input_path,
 // the page's header.
 std::string html_warnings(const InputWarnings& warnings);
 
-// One test: its specimen table, its single results and its charts.
+// One test: its specimen table, its single results and its charts. A test
+// of the short layout, which carries no test number, is titled "Test k".
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts);
 
