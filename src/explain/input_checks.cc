@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "explain/field_names.h"
@@ -146,11 +147,16 @@ void InputChecks::follow(const RecordSeen& r) {
 // A name follows from the READ, the layout and the item: one reading after
 // another keeps the names of the one before.
 void InputChecks::name_fields(const RecordSeen& r) {
+    if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
+        names_.clear();
+        names_key_ = -1;
+        return;
+    }
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
+    bool renamed = key != names_key_ || names_.size() != r.fields.size();
     if (key != names_key_) names_.clear();
     names_key_ = key;
-    bool renamed = names_.size() != r.fields.size();
     if (renamed) names_.resize(r.fields.size());
     for (size_t k = 0; k < r.fields.size(); ++k) {
         const FieldSeen& f = r.fields[k];
@@ -233,7 +239,11 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
-    for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
+    // Letters other than an exponent pass the number reading only as a word
+    // (NaN, infinity): only a field that is not finite can hold them.
+    auto not_finite = [](const FieldSeen& f) { return f.real && !std::isfinite(static_cast<float>(*f.real)); };
+    if (std::any_of(r.fields.begin(), r.fields.end(), not_finite))
+        for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
 }
 
 // Values the evaluation cannot use, with the range it relies on. Values a

@@ -1,6 +1,7 @@
 #include "explain/record_checks.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace dorvane {
 
@@ -90,76 +91,82 @@ bool blank_record(std::string_view record) {
     return true;
 }
 
-std::vector<RecordFinding> boundary_findings(std::string_view record,
-                                             const std::vector<NamedField>& fields) {
-    std::vector<RecordFinding> found;
+namespace {
+
+// What a run of characters across a field boundary says, if anything: none
+// when each piece is a number of its own.
+std::optional<RecordFinding> split_number(std::string_view record, const std::vector<NamedField>& fields,
+                                          const Run& run) {
     const FieldAt field_at(fields);
-    auto check_run = [&](const Run& run) {
-        // The pieces of the run, one per field (or per stretch of no field).
-        struct Piece {
-            int field;
-            Run columns;
-        };
-        auto piece_at = [&](int c) {
-            const int f = field_at(c);
-            int end = c + 1;
-            if (f >= 0) end = std::min(run.end, fields[static_cast<size_t>(f)].first + fields[static_cast<size_t>(f)].width);
-            else while (end < run.end && field_at(end) < 0) ++end;
-            return Piece{f, {c, end}};
-        };
-        Piece piece = piece_at(run.first);
-        const std::string_view whole = text_of(record, run);
-        for (int before = -1;; before = piece.field, piece = piece_at(piece.columns.end)) {
-            const Run& p = piece.columns;
-            const bool later = p.first > run.first;
-            const std::string_view s = text_of(record, p);
-            if (piece.field < 0) {
-                found.push_back({before >= 0 ? fields[static_cast<size_t>(before)].name : "",
+    // The pieces of the run, one per field (or per stretch of no field).
+    struct Piece {
+        int field;
+        Run columns;
+    };
+    auto piece_at = [&](int c) {
+        const int f = field_at(c);
+        int end = c + 1;
+        if (f >= 0) end = std::min(run.end, fields[static_cast<size_t>(f)].first + fields[static_cast<size_t>(f)].width);
+        else while (end < run.end && field_at(end) < 0) ++end;
+        return Piece{f, {c, end}};
+    };
+    const std::string_view whole = text_of(record, run);
+    int before = -1;  // the field of the piece before
+    for (Piece piece = piece_at(run.first);; before = piece.field, piece = piece_at(piece.columns.end)) {
+        const Run& p = piece.columns;
+        if (piece.field < 0)
+            return RecordFinding{before >= 0 ? fields[static_cast<size_t>(before)].name : "",
                                  quoted(whole) + " reaches " + columns_of(p.first, p.end - p.first) +
                                      ", which no field takes: the number sits out of its columns",
-                                 run.first + 1});
-                break;
-            }
-            const NamedField& here = fields[static_cast<size_t>(piece.field)];
-            // A later piece stands alone with a point of its own, or as a
-            // whole number that fills its field up to the field's last column.
-            const size_t point = s.find('.');
-            const bool own_point = point != std::string_view::npos && point > 0;
-            const bool flush_integer = point == std::string_view::npos && p.end == here.first + here.width;
-            if (!whole_number(s) || (later && !own_point && !flush_integer)) {
-                const int next = field_at(p.end < run.end ? p.end : p.end - 1);
-                const NamedField& left = later && before >= 0 ? fields[static_cast<size_t>(before)] : here;
-                const NamedField& right = later || next < 0 ? here : fields[static_cast<size_t>(next)];
-                found.push_back({left.name,
+                                 run.first + 1};
+        const NamedField& here = fields[static_cast<size_t>(piece.field)];
+        // A later piece stands alone with a point of its own, or as a
+        // whole number that fills its field up to the field's last column.
+        const std::string_view s = text_of(record, p);
+        const bool later = p.first > run.first;
+        const size_t point = s.find('.');
+        const bool own_point = point != std::string_view::npos && point > 0;
+        const bool flush_integer = point == std::string_view::npos && p.end == here.first + here.width;
+        if (!whole_number(s) || (later && !own_point && !flush_integer)) {
+            const int next = field_at(p.end < run.end ? p.end : p.end - 1);
+            const NamedField& left = later && before >= 0 ? fields[static_cast<size_t>(before)] : here;
+            const NamedField& right = later || next < 0 ? here : fields[static_cast<size_t>(next)];
+            return RecordFinding{left.name,
                                  quoted(whole) + " runs across the boundary of " + left.name + " (" +
                                      columns_of(left.first, left.width) + ") and " + right.name + " (" +
                                      columns_of(right.first, right.width) + "): a number split between two fields",
-                                 run.first + 1});
-                break;
-            }
-            if (p.end >= run.end) break;
+                                 run.first + 1};
         }
-    };
+        if (p.end >= run.end) return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<RecordFinding> boundary_findings(std::string_view record,
+                                             const std::vector<NamedField>& fields) {
+    std::vector<RecordFinding> found;
     // Only a run that holds both sides of a field's first or last column
     // crosses a boundary; every other run lies within one field or none.
     const int n = static_cast<int>(record.size());
     int looked_at = 0;  // columns before this belong to runs already checked
-    auto boundary = [&](int b) {
+    auto crossed = [&](int b) {
         // Numbers sit flush right: the column after a boundary is mostly blank.
-        if (b <= looked_at || b >= n || separates(record[static_cast<size_t>(b)]) ||
-            separates(record[static_cast<size_t>(b - 1)]))
-            return;
+        return b > looked_at && b < n && !separates(record[static_cast<size_t>(b)]) &&
+               !separates(record[static_cast<size_t>(b - 1)]);
+    };
+    auto look_at = [&](int b) {
         Run run{b - 1, b};
         while (run.first > 0 && !separates(record[static_cast<size_t>(run.first - 1)])) --run.first;
         while (run.end < n && !separates(record[static_cast<size_t>(run.end)])) ++run.end;
         looked_at = run.end;
-        check_run(run);
+        if (std::optional<RecordFinding> f = split_number(record, fields, run)) found.push_back(std::move(*f));
     };
-    for (size_t k = 0; k < fields.size(); ++k) {
-        const int end = fields[k].first + fields[k].width;
-        // Where a field ends and the next begins, one boundary.
-        if (k == 0 || fields[k].first != fields[k - 1].first + fields[k - 1].width) boundary(fields[k].first);
-        boundary(end);
+    int end = -1;  // one past the field before
+    for (const NamedField& f : fields) {
+        if (f.first != end && crossed(f.first)) look_at(f.first);  // where one field ends and the next begins: once
+        end = f.first + f.width;
+        if (crossed(end)) look_at(end);
     }
     return found;
 }
@@ -168,28 +175,30 @@ std::vector<RecordFinding> ignored_column_findings(std::string_view record,
                                                    const std::vector<NamedField>& fields) {
     std::vector<RecordFinding> found;
     bool remark = false;  // letters anywhere there: a remark, numbers and all
-    const FieldAt field_at(fields);
-    int n = static_cast<int>(record.size());
-    size_t next_field = 0;  // the first field that does not end before column c
-    for (int c = 0; c < n; ++c) {
-        while (next_field < fields.size() && fields[next_field].first + fields[next_field].width <= c) ++next_field;
-        if (next_field < fields.size() && c >= fields[next_field].first) {
-            c = fields[next_field].first + fields[next_field].width - 1;  // a field's columns are not ignored
-            continue;
+    const int n = static_cast<int>(record.size());
+    // The gaps between the fields (side by side, left to right) and after the last one.
+    auto look = [&](int from, int to) {
+        for (int c = from; c < to; ++c) {
+            const char ch = record[static_cast<size_t>(c)];
+            if (!is_digit(ch) && !is_letter(ch)) continue;
+            int end = c;
+            while (end < to && !separates(record[static_cast<size_t>(end)])) ++end;
+            const std::string_view text = record.substr(static_cast<size_t>(c), static_cast<size_t>(end - c));
+            const bool letters = std::any_of(text.begin(), text.end(), [](char t) { return is_letter(t); });
+            remark = remark || letters;
+            found.push_back({"", quoted(text) + " in " + columns_of(c, end - c) +
+                                     (letters ? ", letters in a numeric record, in columns this record ignores"
+                                              : ", digits in columns this record ignores"),
+                             c + 1});
+            c = end;
         }
-        const char ch = record[static_cast<size_t>(c)];
-        if (!is_digit(ch) && !is_letter(ch)) continue;
-        int end = c;
-        while (end < n && !separates(record[static_cast<size_t>(end)]) && field_at(end) < 0) ++end;
-        const std::string_view text = record.substr(static_cast<size_t>(c), static_cast<size_t>(end - c));
-        const bool letters = std::any_of(text.begin(), text.end(), [](char t) { return is_letter(t); });
-        remark = remark || letters;
-        found.push_back({"", quoted(text) + " in " + columns_of(c, end - c) +
-                                 (letters ? ", letters in a numeric record, in columns this record ignores"
-                                          : ", digits in columns this record ignores"),
-                         c + 1});
-        c = end;
+    };
+    int c = 0;
+    for (const NamedField& f : fields) {
+        if (c < std::min(n, f.first)) look(c, std::min(n, f.first));  // fields side by side leave no gap
+        c = std::max(c, f.first + f.width);
     }
+    if (c < n) look(c, n);
     if (remark)
         for (RecordFinding& f : found) f.severity = Severity::Note;
     return found;
