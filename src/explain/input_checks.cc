@@ -199,6 +199,9 @@ void InputChecks::check(const RecordSeen& r) {
                                                   static_cast<size_t>(n->width))),
                           n->name, role()};
     shape_findings(r);
+    // An empty line is warned about as such: its zeros say nothing more, and
+    // the reading after it is compared with the one before it.
+    if (blank_record(r.record)) return;
     if (statement_ == Statement::Reading) reading_findings(r);
     else range_findings(r);
 }
