@@ -30,10 +30,10 @@ int run_with_files(Run& run, const std::string& input_path, const std::string& r
 
 // The same run, handing back the run-time error that ended it (nothing is
 // written to standard error; the input checks are on when hooks carry
-// them). after_open, when given, runs once both files
-// are open and before the header: it opens further output files and may
-// throw RunError, in which case the report just created (still empty) is
-// removed again, so that a refused run leaves nothing behind.
+// them). after_open, when given, runs once both files are open and before
+// the header: it opens further output files and may throw RunError, in
+// which case the report just created (still empty) is removed again, so
+// that a refused run leaves nothing behind.
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
                                      const std::string& report_path, const RunHooks& hooks = {},
                                      const std::function<void()>& after_open = {});

@@ -1,7 +1,8 @@
 // The input explainer: walks an input data file exactly as a run reads it
 // (the run's own readers and layout dispatch, the report thrown away) and
-// shows every record with its role and its fields, with warnings where the
-// file looks shifted or a value lies outside what the evaluation can use.
+// shows every record with its role and its fields, with the warnings every
+// run gives (where the file looks shifted or a value lies outside what the
+// evaluation can use) and notes of its own.
 #pragma once
 
 #include <functional>

@@ -33,8 +33,8 @@ std::string number_text(double v) {
     return buf;
 }
 
-// The fields of a reading that follow its clock and strain dial, in the
-// order InputChecks keeps their places.
+// The fields of a reading that carry its clock and strain dial, in the
+// order of InputChecks::clock_.
 constexpr const char* kClockFields[] = {"DAY", "HOUR", "MINUTE", "S.DIAL"};
 
 const NamedField* named(const std::vector<NamedField>& names, std::string_view name) {
@@ -186,7 +186,7 @@ void InputChecks::check(const RecordSeen& r) {
     if (r.error) {
         if (names_.empty()) return;
         const NamedField& f = names_.back();
-        failed_ = FieldAt{r.line, columns_of(f.first, f.width),
+        failed_ = HeldField{r.line, columns_of(f.first, f.width),
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(f.first)),
                                                   static_cast<size_t>(f.width))),
                           f.name, role()};
@@ -194,7 +194,7 @@ void InputChecks::check(const RecordSeen& r) {
         return;
     }
     if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, "RNREAD"))
-        rnread_ = FieldAt{r.line, columns_of(n->first, n->width),
+        rnread_ = HeldField{r.line, columns_of(n->first, n->width),
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
                                                   static_cast<size_t>(n->width))),
                           n->name, role()};
@@ -294,7 +294,9 @@ void InputChecks::range_findings(const RecordSeen& r) {
 // Clock and strain dial against the reading before: a block longer or
 // shorter than its count shows as readings that run backwards.
 void InputChecks::reading_findings(const RecordSeen& r) {
-    auto field = [&](int k) { return clock_[static_cast<size_t>(k)] < 0 ? nullptr : &names_[static_cast<size_t>(clock_[static_cast<size_t>(k)])]; };
+    auto field = [&](size_t k) -> const NamedField* {
+        return clock_[k] < 0 ? nullptr : &names_[static_cast<size_t>(clock_[k])];
+    };
     auto value = [&](const NamedField* n) {
         if (!n) return 0.0;
         const FieldSeen& f = r.fields[static_cast<size_t>(n - names_.data())];
@@ -336,7 +338,7 @@ void InputChecks::reading_findings(const RecordSeen& r) {
 }
 
 std::optional<LineNote> InputChecks::stop_note(const RunError& e) const {
-    auto held = [](const FieldAt& f) {
+    auto held = [](const HeldField& f) {
         return LineNote{f.line, f.columns + " hold \"" + f.text + "\", read as " + f.name + " (" + f.role + ")"};
     };
     if ((e.number == 64 || e.number == 59) && failed_) return held(*failed_);

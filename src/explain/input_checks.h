@@ -92,12 +92,12 @@ private:
     std::vector<Point> points_;
 
     // A field as the run read it, kept for the note after a run-time error.
-    struct FieldAt {
+    struct HeldField {
         int line = 0;
         std::string columns, text, name, role;
     };
-    std::optional<FieldAt> failed_;  // the field a READ failed on
-    std::optional<FieldAt> rnread_;  // where the readings count was read last
+    std::optional<HeldField> failed_;  // the field a READ failed on
+    std::optional<HeldField> rnread_;  // where the readings count was read last
     std::string failed_record_;
 };
 

@@ -93,8 +93,10 @@ TEST(InputWarnings, RealisticFilesGiveNoMessage) {
         const std::string name = e.path().filename().string();
         // Cases made to fail, and one whose clock runs back (its warning is
         // the expected one of that case).
-        if (name.rfind("error_", 0) == 0 || name == "readings_standard_plane") continue;
-        if (fs::exists(e.path() / "input" / "IN.DAT")) files.push_back(e.path() / "input" / "IN.DAT");
+        if (name.rfind("error_", 0) == 0 || name == "readings_standard_plane" || !fs::exists(e.path() / "input"))
+            continue;
+        for (const auto& f : fs::directory_iterator(e.path() / "input"))
+            if (f.is_regular_file()) files.push_back(f.path());
     }
     ASSERT_GT(files.size(), 30u);
     for (const fs::path& f : files) {
