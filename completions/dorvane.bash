@@ -18,7 +18,7 @@ _dorvane() {
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--explain\n--explain-test\n-h\n--help\n--version' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--explain\n--explain-test\n--strict\n-h\n--help\n--version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
     fi

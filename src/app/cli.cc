@@ -30,9 +30,11 @@ int run_command_line(int argc, char** argv) {
         "dorvane"};
     app.set_version_flag("--version", kProgramAndVersion);
     app.footer(
+        "Every run checks its input as it reads it: where the file looks misread,\n"
+        "warnings on standard error (the report is the same).\n"
         "Exit status: 0 every run succeeded, 1 a run-time error (one line on standard\n"
-        "error per failed input), 2 wrong arguments (nothing is created); with\n"
-        "--explain 3 when a warning was given.\n"
+        "error per failed input), 2 wrong arguments (nothing is created), 3 with\n"
+        "--strict or --explain when a warning was given (reports are written whole).\n"
         "Existing report and export files are never overwritten.\n"
         "\n"
         "Examples:\n"
@@ -74,6 +76,10 @@ int run_command_line(int argc, char** argv) {
         "--svg", req.svg_dir,
         "Folder of the charts as SVG files (made when missing); with --out-dir\n"
         "DIR/<stem>/ per input");
+    CLI::Option* strict = app.add_flag(
+        "--strict", req.strict,
+        "A run with warnings on its input ends with exit status 3, after writing\n"
+        "its whole report");
     for (CLI::Option* o : {out_dir, csv, json, html, svg}) o->type_name("DIR");
     json->type_name("FILE");
     html->type_name("FILE");
@@ -93,6 +99,7 @@ int run_command_line(int argc, char** argv) {
     if (explain_opt->count()) {
         if (!files.empty() || out_dir->count() || csv->count() || json->count() || html->count() || svg->count())
             return usage_error("--explain takes no other files or folders");
+        if (strict->count()) return usage_error("--strict is for runs; --explain gives status 3 on warnings itself");
         if (explain.empty()) return usage_error("--explain: empty file name");
         if (explain_test_opt->count() && explain_test < 1)
             return usage_error("--explain-test: a test number from 1 on");

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "driver/run_program.h"
+#include "explain/run_warnings.h"
 #include "export/exports.h"
 #include "plot/plot_files.h"
 #include "records/files.h"
@@ -25,17 +27,18 @@ bool wants_exports(const ExportNames& n) {
 
 // One run with its exports; the exports are opened after the input and the
 // report, so the run-time errors of those two come first as in the dialogue.
-std::optional<RunError> run_one(const std::string& input, const std::string& report,
-                                const ExportNames& names, const std::string& csv_dir,
-                                const plot::PlotNames& plots = {}) {
-    Run run;
+std::optional<RunError> run_one(Run& run, RunWarnings& warnings, const std::string& input,
+                                const std::string& report, const ExportNames& names, const std::string& csv_dir,
+                                const plot::PlotNames& plots) {
     run.input_name = header_name(input);
     run.report_name = header_name(report);
     const bool wants_plots = !plots.html.empty() || !plots.svg_dir.empty();
-    if (!wants_exports(names) && !wants_plots) return run_on_files(run, input, report);
+    if (!wants_exports(names) && !wants_plots) return run_on_files(run, input, report, warnings.attach({}));
 
     ExportFiles ex;
+    ex.warnings = &warnings.warnings();
     plot::PlotFiles pf;
+    pf.warnings = &warnings.warnings();
     auto open = [&] {
         std::error_code ignored;  // a folder that cannot be made shows when its files are created
         if (!csv_dir.empty()) fs::create_directories(csv_dir, ignored);
@@ -51,11 +54,26 @@ std::optional<RunError> run_one(const std::string& input, const std::string& rep
             throw;
         }
     };
-    const RunHooks hooks = plot::chain_hooks(export_hooks(ex), plot::plot_hooks(pf));
+    const RunHooks hooks = warnings.attach(plot::chain_hooks(export_hooks(ex), plot::plot_hooks(pf)));
     std::optional<RunError> error = run_on_files(run, input, report, hooks, open);
     std::optional<RunError> close_error = close_exports(ex, error);
     std::optional<RunError> plot_error = plot::close_plots(pf, error);
     return error ? error : close_error ? close_error : plot_error;
+}
+
+// One input with its checks: the warnings, then the error line as
+// error_line words it and the note on where the error arose, on standard
+// error. Returns the exit status of the input: 1 a run-time error, 3
+// warnings under --strict, else 0.
+int checked_run(const BatchRequest& req, const std::string& input, const std::string& report,
+                const ExportNames& names, const plot::PlotNames& plots,
+                const std::function<std::string(const RunError&)>& error_line) {
+    Run run;
+    RunWarnings warnings(run, absolute_name(input));
+    const std::optional<RunError> error = run_one(run, warnings, input, report, names, req.csv_dir, plots);
+    warnings.finish(error, error ? error_line(*error) : "");
+    if (error) return 1;
+    return req.strict && warnings.warnings().count > 0 ? 3 : 0;
 }
 
 }  // namespace
@@ -76,11 +94,8 @@ int run_batch(const BatchRequest& req) {
             names.envelope_csv = in_folder(req.csv_dir, "envelope.csv");
         }
         names.json = req.json;
-        const std::optional<RunError> error =
-            run_one(req.inputs.at(0), req.report, names, req.csv_dir, {req.html, req.svg_dir});
-        if (!error) return 0;
-        std::fprintf(stderr, "%s\n", error->line().c_str());
-        return 1;
+        return checked_run(req, req.inputs.at(0), req.report, names, {req.html, req.svg_dir},
+                           [](const RunError& e) { return e.line(); });
     }
 
     std::error_code ignored;  // a folder that cannot be made shows as error 29 or 9 on each report
@@ -100,13 +115,12 @@ int run_batch(const BatchRequest& req) {
         plot::PlotNames plots;
         if (!req.html.empty()) plots.html = in_folder(req.html, stem + ".html");
         if (!req.svg_dir.empty()) plots.svg_dir = in_folder(req.svg_dir, stem);
-        const std::optional<RunError> error =
-            run_one(input, in_folder(req.out_dir, stem + ".out"), names, req.csv_dir, plots);
-        if (error) {
-            std::fprintf(stderr, "dorvane: %s: severe (%d): %s\n", input.c_str(), error->number,
-                         error->message().c_str());
-            status = 1;
-        }
+        const int input_status =
+            checked_run(req, input, in_folder(req.out_dir, stem + ".out"), names, plots, [&](const RunError& e) {
+                return "dorvane: " + input + ": severe (" + std::to_string(e.number) + "): " + e.message();
+            });
+        // A failed input outweighs warnings under --strict.
+        if (input_status == 1 || status == 0) status = input_status;
     }
     return status;
 }

@@ -16,16 +16,19 @@ struct BatchRequest {
     std::string json;     // JSON export: a file; with out_dir a folder (empty: none)
     std::string html;     // HTML report with charts: a file; with out_dir a folder (empty: none)
     std::string svg_dir;  // SVG charts in this folder; with out_dir DIR/<stem>/ (empty: none)
+    bool strict = false;  // a run with warnings on its input ends with status 3
 };
 
 // The 12-character name the report header shows for a path: its base name
 // (no folders), cut to 12 characters or padded with blanks.
 std::string header_name(const std::string& path);
 
-// Runs every input in order; a failing input does not stop the others. One
+// Runs every input in order; a failing input does not stop the others. Each
+// input is checked as it is read: its warnings on standard error. One
 // input: its run-time error line on standard error as the dialogue gives it.
 // Several (out_dir): "dorvane: INPUT: severe (n): text" per failed input.
-// Returns 0 when every run succeeded, else 1.
+// Returns 1 when a run failed, else 3 when strict and any input gave a
+// warning (every report written whole), else 0.
 int run_batch(const BatchRequest& req);
 
 }  // namespace dorvane

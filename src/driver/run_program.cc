@@ -5,6 +5,7 @@
 
 #include "driver/dialogue.h"
 #include "driver/test_loop.h"
+#include "explain/run_warnings.h"
 #include "records/files.h"
 #include "records/input_unit.h"
 #include "records/output_unit.h"
@@ -19,10 +20,10 @@ void write_report_header(const Run& run, OutputUnit& report) {
 
 int run_with_files(Run& run, const std::string& input_path, const std::string& report_path,
                    const RunHooks& hooks) {
-    const std::optional<RunError> error = run_on_files(run, input_path, report_path, hooks);
-    if (!error) return 0;
-    std::fprintf(stderr, "%s\n", error->line().c_str());
-    return 1;
+    RunWarnings warnings(run, absolute_name(input_path));
+    const std::optional<RunError> error = run_on_files(run, input_path, report_path, warnings.attach(hooks));
+    warnings.finish(error, error ? error->line() : "");
+    return error ? 1 : 0;
 }
 
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
@@ -67,20 +68,26 @@ std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
     return error;
 }
 
-int run_in_memory(std::string_view input, std::string& report_text, std::string* error_line) {
+int run_in_memory(std::string_view input, std::string& report_text, std::string* error_line,
+                  std::vector<std::string>* messages) {
     Run run;
     run.input_name = "INPUT.DAT   ";
     run.report_name = "REPORT.OUT  ";
+    RunWarnings warnings(run, "/INPUT.DAT", [messages](const std::string& line) {
+        if (messages) messages->push_back(line);
+    });
+    std::optional<RunError> error;
     try {
         InputUnit in(5, "/INPUT.DAT", std::string(input));
         OutputUnit report(&report_text);
         write_report_header(run, report);
-        run_tests(run, in, report);
+        run_tests(run, in, report, warnings.attach({}));
     } catch (const RunError& e) {
+        error = e;
         if (error_line) *error_line = e.line();
-        return 1;
     }
-    return 0;
+    warnings.finish(error, error ? error->line() : "");
+    return error ? 1 : 0;
 }
 
 }  // namespace dorvane

@@ -58,6 +58,7 @@ void run_test(Run& run, TestState& t, InputUnit& in, OutputUnit& report) {
 
 void run_tests(Run& run, InputUnit& in, OutputUnit& report, const RunHooks& hooks) {
     TestState t;
+    if (hooks.on_record) in.set_observer(hooks.on_record);
     InputLayout layout = read_general_data(run, in, report);
     while (read_title_block(run, layout, in, report)) {
         read_specimen_records(layout, run.in, in);

@@ -1,7 +1,8 @@
 // The input explainer: walks an input data file exactly as a run reads it
 // (the run's own readers and layout dispatch, the report thrown away) and
-// shows every record with its role and its fields, with warnings where the
-// file looks shifted or a value lies outside what the evaluation can use.
+// shows every record with its role and its fields, with the warnings every
+// run gives (where the file looks shifted or a value lies outside what the
+// evaluation can use) and notes of its own.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,9 @@
 namespace dorvane {
 
 struct ExplainOutcome {
-    int warnings = 0;               // warnings shown
+    int warnings = 0;               // warnings shown: what every run warns about
+    int notes = 0;                  // notes shown: --explain's own
+    int tests = 0;                  // tests begun in the file (title lines met)
     std::optional<RunError> error;  // the run-time error that ended the walk
 };
 
@@ -26,7 +29,8 @@ ExplainOutcome explain_records(InputUnit& in, int only_test,
 
 // --explain: the file at path explained on standard output; a run-time
 // error line on standard error as a run gives it. Exit status: 1 a
-// run-time error, 3 warnings were given, 0 none.
+// run-time error, 2 only_test beyond the file's last test, 3 warnings were
+// given, 0 none (notes do not count).
 int explain_file(const std::string& path, int only_test);
 
 }  // namespace dorvane

@@ -1,11 +1,18 @@
 #include "explain/field_names.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace dorvane {
 
-std::string input_field_name(const InputFields& f, const Real* p) {
-    const std::pair<const Real*, const char*> names[] = {
+namespace {
+
+// Every field and its name, as the places of the fields of f.
+std::vector<std::pair<const Real*, const char*>> named_fields(const InputFields& f) {
+    return {
         {&f.MODE, "MODE"}, {&f.PPFLAG, "PPFLAG"}, {&f.PR_RG_CONS, "PR.RG.CONS"}, {&f.RAMDIA, "RAMDIA"},
         {&f.RAMWGT, "RAMWGT"}, {&f.PHIPL, "PHIPL"}, {&f.PARREG, "PARREG"}, {&f.REPOPT, "REPOPT"},
         {&f.KGEN2, "KGEN2"}, {&f.PSETPR, "PSETPR"}, {&f.CPCONS, "CPCONS"}, {&f.CPSLOP, "CPSLOP"},
@@ -28,12 +35,31 @@ std::string input_field_name(const InputFields& f, const Real* p) {
         {&f.PRROVR, "PRROVR"}, {&f.DHSHRT, "DHSHRT"}, {&f.NEWGEN, "NEWGEN"}, {&f.SEATOP, "SEATOP"},
         {&f.COEF01, "COEF01"}, {&f.COEF1M, "COEF1M"}, {&f.COEF2M, "COEF2M"},
     };
-    for (const auto& [at, name] : names)
-        if (at == p) return name;
-    return "";
 }
 
-std::string reading_field_name(bool list_directed, bool short_layout, int k) {
+}  // namespace
+
+std::string_view input_field_name(const InputFields& f, const Real* p) {
+    // InputFields holds nothing but Reals: a field is known by its index,
+    // and the names are laid out by index once.
+    constexpr size_t kFields = sizeof(InputFields) / sizeof(Real);
+    static const std::array<const char*, kFields> by_index = [] {
+        static const InputFields model{};
+        std::array<const char*, kFields> names{};
+        const auto start = reinterpret_cast<std::uintptr_t>(&model);
+        for (const auto& [at, name] : named_fields(model))
+            names[(reinterpret_cast<std::uintptr_t>(at) - start) / sizeof(Real)] = name;
+        return names;
+    }();
+    static_assert(sizeof(InputFields) % sizeof(Real) == 0 && offsetof(InputFields, MODE) == 0);
+    const auto start = reinterpret_cast<std::uintptr_t>(&f);
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    if (at < start || at >= start + sizeof(InputFields) || (at - start) % sizeof(Real) != 0) return "";
+    const char* name = by_index[(at - start) / sizeof(Real)];
+    return name ? name : "";
+}
+
+std::string_view reading_field_name(bool list_directed, bool short_layout, int k) {
     static const char* const free_format[] = {"S.DIAL", "PR.DIA"};
     static const char* const short_fields[] = {"DAY", "HOUR", "MINUTE", "VOL1", "VOL2", "VOLSEL",
                                                "P.P.", "S.DIAL", "PR.DIA", "PARA3", "PPSEL", "PPAUX"};

@@ -1,39 +1,58 @@
 #include "explain/record_checks.h"
 
-#include <cctype>
+#include <algorithm>
+#include <optional>
 
 namespace dorvane {
 
 namespace {
 
 bool separates(char c) { return c == ' ' || c == '\t' || c == ','; }
+// ASCII only, and inline: the checks look at every character of every record.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 struct Run {
     int first;
     int end;  // one past the last column
 };
 
-std::vector<Run> runs_of(std::string_view record) {
-    std::vector<Run> runs;
-    int n = static_cast<int>(record.size());
+// Calls each(run) for every run of characters between separators, in order,
+// until it returns false.
+template <typename Each>
+void each_run(std::string_view record, Each each) {
+    const int n = static_cast<int>(record.size());
     for (int k = 0; k < n;) {
         if (separates(record[static_cast<size_t>(k)])) {
             ++k;
             continue;
         }
-        int start = k;
+        const int start = k;
         while (k < n && !separates(record[static_cast<size_t>(k)])) ++k;
-        runs.push_back({start, k});
+        if (!each(Run{start, k})) return;
     }
-    return runs;
 }
 
-// Index of the field that takes column c, or -1.
-int field_at(const std::vector<NamedField>& fields, int c) {
-    for (size_t k = 0; k < fields.size(); ++k)
-        if (c >= fields[k].first && c < fields[k].first + fields[k].width) return static_cast<int>(k);
-    return -1;
+std::string_view text_of(std::string_view record, const Run& r) {
+    return record.substr(static_cast<size_t>(r.first), static_cast<size_t>(r.end - r.first));
 }
+
+// Index of the field that takes column c, or -1. The fields of a record
+// lie side by side from left to right, so a binary search finds it.
+class FieldAt {
+public:
+    explicit FieldAt(const std::vector<NamedField>& fields) : fields_(fields) {}
+    int operator()(int c) const {
+        auto after = std::upper_bound(fields_.begin(), fields_.end(), c,
+                                      [](int col, const NamedField& f) { return col < f.first; });
+        if (after == fields_.begin()) return -1;
+        const NamedField& f = *(after - 1);
+        return c < f.first + f.width ? static_cast<int>(after - 1 - fields_.begin()) : -1;
+    }
+
+private:
+    const std::vector<NamedField>& fields_;
+};
 
 // A number written out whole: sign, digits with at most one point, an
 // optional exponent; not ending in a point, sign or exponent letter.
@@ -41,7 +60,7 @@ bool whole_number(std::string_view s) {
     size_t k = 0;
     if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
     size_t digits = 0, points = 0;
-    for (; k < s.size() && (std::isdigit(static_cast<unsigned char>(s[k])) || s[k] == '.'); ++k) {
+    for (; k < s.size() && (is_digit(s[k]) || s[k] == '.'); ++k) {
         if (s[k] == '.') ++points;
         else ++digits;
     }
@@ -51,7 +70,7 @@ bool whole_number(std::string_view s) {
         ++k;
         if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
         size_t exp_digits = 0;
-        for (; k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); ++k) ++exp_digits;
+        for (; k < s.size() && is_digit(s[k]); ++k) ++exp_digits;
         if (exp_digits == 0) return false;
     }
     return k == s.size() && s.back() != '.';
@@ -81,47 +100,82 @@ bool blank_record(std::string_view record) {
     return true;
 }
 
+namespace {
+
+// What a run of characters across a field boundary says, if anything: none
+// when each piece is a number of its own.
+std::optional<RecordFinding> split_number(std::string_view record, const std::vector<NamedField>& fields,
+                                          const Run& run) {
+    const FieldAt field_at(fields);
+    // The pieces of the run, one per field (or per stretch of no field).
+    struct Piece {
+        int field;
+        Run columns;
+    };
+    auto piece_at = [&](int c) {
+        const int f = field_at(c);
+        int end = c + 1;
+        if (f >= 0) end = std::min(run.end, fields[static_cast<size_t>(f)].first + fields[static_cast<size_t>(f)].width);
+        else while (end < run.end && field_at(end) < 0) ++end;
+        return Piece{f, {c, end}};
+    };
+    const std::string_view whole = text_of(record, run);
+    int before = -1;  // the field of the piece before
+    for (Piece piece = piece_at(run.first);; before = piece.field, piece = piece_at(piece.columns.end)) {
+        const Run& p = piece.columns;
+        if (piece.field < 0)
+            return RecordFinding{before >= 0 ? fields[static_cast<size_t>(before)].name : "",
+                                 quoted(whole) + " reaches " + columns_of(p.first, p.end - p.first) +
+                                     ", which no field takes: the number sits out of its columns",
+                                 run.first + 1};
+        const NamedField& here = fields[static_cast<size_t>(piece.field)];
+        // A later piece stands alone with a point of its own, or as a
+        // whole number that fills its field up to the field's last column.
+        const std::string_view s = text_of(record, p);
+        const bool later = p.first > run.first;
+        const size_t point = s.find('.');
+        const bool own_point = point != std::string_view::npos && point > 0;
+        const bool flush_integer = point == std::string_view::npos && p.end == here.first + here.width;
+        if (!whole_number(s) || (later && !own_point && !flush_integer)) {
+            const int next = field_at(p.end < run.end ? p.end : p.end - 1);
+            const NamedField& left = later && before >= 0 ? fields[static_cast<size_t>(before)] : here;
+            const NamedField& right = later || next < 0 ? here : fields[static_cast<size_t>(next)];
+            return RecordFinding{left.name,
+                                 quoted(whole) + " runs across the boundary of " + left.name + " (" +
+                                     columns_of(left.first, left.width) + ") and " + right.name + " (" +
+                                     columns_of(right.first, right.width) + "): a number split between two fields",
+                                 run.first + 1};
+        }
+        if (p.end >= run.end) return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::vector<RecordFinding> boundary_findings(std::string_view record,
                                              const std::vector<NamedField>& fields) {
     std::vector<RecordFinding> found;
-    for (const Run& run : runs_of(record)) {
-        // The pieces of the run, one per field (or per stretch of no field).
-        std::vector<std::pair<int, Run>> pieces;
-        for (int c = run.first; c < run.end; ++c) {
-            int f = field_at(fields, c);
-            if (pieces.empty() || pieces.back().first != f) pieces.push_back({f, {c, c + 1}});
-            else pieces.back().second.end = c + 1;
-        }
-        if (pieces.size() < 2) continue;
-        const std::string_view whole = record.substr(static_cast<size_t>(run.first),
-                                                     static_cast<size_t>(run.end - run.first));
-        bool sound = true;
-        for (size_t k = 0; k < pieces.size() && sound; ++k) {
-            const Run& p = pieces[k].second;
-            std::string_view s = record.substr(static_cast<size_t>(p.first), static_cast<size_t>(p.end - p.first));
-            if (pieces[k].first < 0) {
-                sound = false;
-                const NamedField* before = k > 0 && pieces[k - 1].first >= 0
-                                               ? &fields[static_cast<size_t>(pieces[k - 1].first)] : nullptr;
-                found.push_back({before ? before->name : "",
-                                 quoted(whole) + " reaches " + columns_of(p.first, p.end - p.first) +
-                                     ", which no field takes: the number sits out of its columns"});
-                break;
-            }
-            if (!whole_number(s) || (k > 0 && (s.find('.') == std::string_view::npos || s[0] == '.'))) {
-                sound = false;
-                const NamedField& here = fields[static_cast<size_t>(pieces[k].first)];
-                const NamedField& left = k > 0 && pieces[k - 1].first >= 0
-                                             ? fields[static_cast<size_t>(pieces[k - 1].first)] : here;
-                const NamedField& right = k > 0 ? here
-                                          : pieces.size() > 1 && pieces[1].first >= 0
-                                              ? fields[static_cast<size_t>(pieces[1].first)] : here;
-                found.push_back({left.name, quoted(whole) + " runs across the boundary of " + left.name + " (" +
-                                                columns_of(left.first, left.width) + ") and " + right.name +
-                                                " (" + columns_of(right.first, right.width) +
-                                                "): a number split between two fields"});
-            }
-        }
+    // Only a run that holds both sides of a field's first or last column
+    // crosses a boundary; every other run lies within one field or none.
+    const int n = static_cast<int>(record.size());
+    int looked_at = 0;  // columns before this belong to runs already checked
+    auto crossed = [&](int b) {
+        // Numbers sit flush right: the column after a boundary is mostly blank.
+        return b > looked_at && b < n && !separates(record[static_cast<size_t>(b)]) &&
+               !separates(record[static_cast<size_t>(b - 1)]);
+    };
+    auto look_at = [&](int b) {
+        Run run{b - 1, b};
+        while (run.first > 0 && !separates(record[static_cast<size_t>(run.first - 1)])) --run.first;
+        while (run.end < n && !separates(record[static_cast<size_t>(run.end)])) ++run.end;
+        looked_at = run.end;
+        if (std::optional<RecordFinding> f = split_number(record, fields, run)) found.push_back(std::move(*f));
+    };
+    int end = -1;  // one past the field before
+    for (const NamedField& f : fields) {
+        if (f.first != end && crossed(f.first)) look_at(f.first);  // where one field ends and the next begins: once
+        end = f.first + f.width;
+        if (crossed(end)) look_at(end);
     }
     return found;
 }
@@ -129,64 +183,81 @@ std::vector<RecordFinding> boundary_findings(std::string_view record,
 std::vector<RecordFinding> ignored_column_findings(std::string_view record,
                                                    const std::vector<NamedField>& fields) {
     std::vector<RecordFinding> found;
-    int n = static_cast<int>(record.size());
-    for (int c = 0; c < n; ++c) {
-        char ch = record[static_cast<size_t>(c)];
-        if (!std::isalnum(static_cast<unsigned char>(ch)) || field_at(fields, c) >= 0) continue;
-        int end = c;
-        while (end < n && !separates(record[static_cast<size_t>(end)]) && field_at(fields, end) < 0) ++end;
-        const bool letters = std::isalpha(static_cast<unsigned char>(ch));
-        found.push_back({"", quoted(record.substr(static_cast<size_t>(c), static_cast<size_t>(end - c))) +
-                                 " in " + columns_of(c, end - c) +
-                                 (letters ? ", letters in a numeric record, in columns this record ignores"
-                                          : ", digits in columns this record ignores")});
-        c = end;
+    bool remark = false;  // letters anywhere there: a remark, numbers and all
+    const int n = static_cast<int>(record.size());
+    // The gaps between the fields (side by side, left to right) and after the last one.
+    auto look = [&](int from, int to) {
+        for (int c = from; c < to; ++c) {
+            const char ch = record[static_cast<size_t>(c)];
+            if (!is_digit(ch) && !is_letter(ch)) continue;
+            int end = c;
+            while (end < to && !separates(record[static_cast<size_t>(end)])) ++end;
+            const std::string_view text = record.substr(static_cast<size_t>(c), static_cast<size_t>(end - c));
+            const bool letters = std::any_of(text.begin(), text.end(), [](char t) { return is_letter(t); });
+            remark = remark || letters;
+            found.push_back({"", quoted(text) + " in " + columns_of(c, end - c) +
+                                     (letters ? ", letters in a numeric record, in columns this record ignores"
+                                              : ", digits in columns this record ignores"),
+                             c + 1});
+            c = end;
+        }
+    };
+    int c = 0;
+    for (const NamedField& f : fields) {
+        if (c < std::min(n, f.first)) look(c, std::min(n, f.first));  // fields side by side leave no gap
+        c = std::max(c, f.first + f.width);
     }
+    if (c < n) look(c, n);
+    if (remark)
+        for (RecordFinding& f : found) f.severity = Severity::Note;
     return found;
 }
 
 std::vector<RecordFinding> letter_findings(std::string_view record,
                                            const std::vector<NamedField>& fields) {
     std::vector<RecordFinding> found;
+    if (std::none_of(record.begin(), record.end(), [](char c) { return is_letter(c); })) return found;
     for (const NamedField& f : fields) {
         if (f.first >= static_cast<int>(record.size())) continue;
         std::string_view s = record.substr(static_cast<size_t>(f.first), static_cast<size_t>(f.width));
         for (size_t k = 0; k < s.size(); ++k) {
-            if (!std::isalpha(static_cast<unsigned char>(s[k]))) continue;
+            if (!is_letter(s[k])) continue;
             const bool exponent = std::string_view("EeDd").find(s[k]) != std::string_view::npos && k > 0 &&
-                                  (std::isdigit(static_cast<unsigned char>(s[k - 1])) || s[k - 1] == '.');
+                                  (is_digit(s[k - 1]) || s[k - 1] == '.');
             if (exponent) continue;
-            found.push_back({f.name, "letters in a numeric field (" + quoted(s) + ")"});
+            found.push_back({f.name, "letters in a numeric field (" + quoted(s) + ")", f.first + 1});
             break;
         }
     }
     return found;
 }
 
-bool title_reads_as_numbers(std::string_view record) {
+int numbers_in_title(std::string_view record) {
     std::string_view t = record.substr(0, 80);
-    bool digit = false;
-    for (char c : t) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
-        else if (!separates(c) && c != '.' && c != '+' && c != '-') return false;
-    }
-    return digit && runs_of(t).size() >= 2;
+    for (char c : t)
+        if (!is_digit(c) && !separates(c) && c != '.' && c != '+' && c != '-') return 0;
+    int numbers = 0;
+    each_run(t, [&](const Run& r) {
+        if (whole_number(text_of(t, r))) ++numbers;
+        return true;
+    });
+    return numbers;
 }
 
 bool reads_as_fixed_record(std::string_view record, int width, int count,
                            const std::vector<NamedField>& taken) {
-    std::vector<Run> runs = runs_of(record);
-    if (runs.size() < 3) return false;
+    int runs = 0;
+    bool shape = true;
     int last_field = -1;
-    for (const Run& r : runs) {
+    each_run(record, [&](const Run& r) {
         int f = r.first / width;
         // Each number alone in its field and flush with the field's end.
-        if (f >= count || r.end != (f + 1) * width || f == last_field) return false;
-        if (!whole_number(record.substr(static_cast<size_t>(r.first), static_cast<size_t>(r.end - r.first))))
-            return false;
+        shape = f < count && r.end == (f + 1) * width && f != last_field && whole_number(text_of(record, r));
         last_field = f;
-    }
-    return !boundary_findings(record, taken).empty();
+        ++runs;
+        return shape;
+    });
+    return shape && runs >= 3 && !boundary_findings(record, taken).empty();
 }
 
 }  // namespace dorvane

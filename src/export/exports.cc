@@ -87,7 +87,7 @@ RunHooks export_hooks(ExportFiles& ex) {
             append_envelope_csv_rows(ex.buffer, run, env);
             put(ex.envelope, ex.buffer);
         }
-        if (ex.json.f) put(ex.json, json_end(run, env));
+        if (ex.json.f) put(ex.json, json_end(run, env, ex.warnings));
     };
     return hooks;
 }
@@ -96,7 +96,7 @@ std::optional<RunError> close_exports(ExportFiles& ex, const std::optional<RunEr
     std::optional<RunError> close_error;
     if (error && ex.json.f) {
         try {
-            put(ex.json, json_end_after_error(*error));
+            put(ex.json, json_end_after_error(*error, ex.warnings));
         } catch (const RunError&) {
             // the run's own error is the one reported
         }

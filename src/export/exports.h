@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/test_loop.h"
+#include "explain/input_warning.h"
 #include "records/run_error.h"
 #include "records/run_state.h"
 
@@ -40,6 +41,7 @@ struct ExportFiles {
     ExportFile readings, tests, envelope, json;
     bool first_test = true;
     std::string buffer;  // text of the current test, handed to a file at once
+    const InputWarnings* warnings = nullptr;  // the input checks' warnings, for the JSON document
 };
 
 // Creates every named file and writes its heading (CSV header records, the

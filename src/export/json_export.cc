@@ -126,6 +126,26 @@ void put_envelope(JsonText& j, const Run& run, const Envelope& env) {
     j.close('}');
 }
 
+// The first warnings of the input checks, each with its line and column
+// (null when it names none), and how many there were in all.
+void put_warnings(JsonText& j, const InputWarnings* given) {
+    static const InputWarnings none;
+    const InputWarnings& warnings = given ? *given : none;
+    j.key("warnings");
+    j.next();
+    j.open('[');
+    for (const InputWarning& w : warnings.shown) {
+        j.next();
+        j.open('{');
+        j.member("line", Cell(w.line));
+        j.member("column", w.column > 0 ? Cell(w.column) : Cell());
+        j.member("text", Cell(std::string_view(w.text)));
+        j.close('}');
+    }
+    j.close(']');
+    j.member("warning_count", Cell(warnings.count));
+}
+
 }  // namespace
 
 std::string json_prelude(const Run& run, const std::string& input_path,
@@ -179,7 +199,7 @@ std::string json_test(const TestView& t, bool first) {
     return out;
 }
 
-std::string json_end(const Run& run, const Envelope& env) {
+std::string json_end(const Run& run, const Envelope& env, const InputWarnings* warnings) {
     // The run's own values at its end; a run without tests still has them.
     const Specimen no_specimen;
     static const Readings no_readings;
@@ -196,15 +216,17 @@ std::string json_end(const Run& run, const Envelope& env) {
     j.key("envelope");
     j.next();
     put_envelope(j, run, env);
+    put_warnings(j, warnings);
     j.member("status", Cell(0));
     j.member("error", Cell());
     out += "}}\n";
     return out;
 }
 
-std::string json_end_after_error(const RunError& e) {
+std::string json_end_after_error(const RunError& e, const InputWarnings* warnings) {
     std::string out = "\n]";
     JsonText j{out, false};
+    put_warnings(j, warnings);
     const std::string line = e.line();
     j.member("status", Cell(1));
     j.member("error", Cell(std::string_view(line)));

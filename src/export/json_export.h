@@ -3,7 +3,7 @@
 //   {"run": {<prelude>, "tests": [
 //   {<test 1>},
 //   {<test 2>}
-//   ], <end of run>, "status": 0, "error": null}}
+//   ], <end of run>, "warnings": [...], "warning_count": 0, "status": 0, "error": null}}
 // Keys are the column names of the CSV exports (with their units); numbers
 // are the stored single-precision values (shortest round-trip decimal),
 // non-finite values are null.
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "envelope/envelope.h"
+#include "explain/input_warning.h"
 #include "export/export_columns.h"
 #include "records/run_error.h"
 
@@ -27,11 +28,11 @@ std::string json_test(const TestView& t, bool first);
 
 // The end of the tests array and of the document after a complete run: the
 // general data, layout and report option in force at the end, the test
-// count and the envelope.
-std::string json_end(const Run& run, const Envelope& env);
+// count, the envelope and the warnings on the input (none when null).
+std::string json_end(const Run& run, const Envelope& env, const InputWarnings* warnings = nullptr);
 
 // The end of the document after a run-time error: the tests completed
-// before it stay, status 1 and the error line.
-std::string json_end_after_error(const RunError& e);
+// before it stay, the warnings given until then, status 1 and the error line.
+std::string json_end_after_error(const RunError& e, const InputWarnings* warnings = nullptr);
 
 }  // namespace dorvane

@@ -6,6 +6,7 @@
 
 #include "export/export_columns.h"
 #include "report/reading_index.h"
+#include "specimen/layout_kind.h"
 
 namespace dorvane::plot {
 
@@ -85,11 +86,27 @@ std::string html_prelude(const Run& run, const std::string& input_path,
     return out;
 }
 
+std::string html_warnings(const InputWarnings& warnings) {
+    std::string out = "<div class=\"warnings\" id=\"warnings\">\n<h2>Warnings on the input data file</h2>\n"
+                      "<p>The file may be misread where these lines show (<code>dorvane --explain</code> "
+                      "shows how each record is read):</p>\n<ul>\n";
+    for (const InputWarning& w : warnings.shown)
+        out += "<li>line " + std::to_string(w.line) + (w.column > 0 ? ", column " + std::to_string(w.column) : "") +
+               ": " + esc(w.text) + "</li>\n";
+    out += "</ul>\n";
+    const int more = warnings.count - static_cast<int>(warnings.shown.size());
+    if (more > 0)
+        out += "<p>" + std::to_string(more) + " more warning" + (more == 1 ? "" : "s") + " not shown (" +
+               std::to_string(warnings.count) + " in all).</p>\n";
+    return out + "</div>\n";
+}
+
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts) {
     const std::string n = std::to_string(run.NTEST);
-    std::string out = "<section class=\"test\" id=\"test-" + n + "\">\n<h2>Test " + n + ": test number " +
-                      num(run.in.TESTNO.v, 0) + "</h2>\n<p class=\"titles\">";
+    const std::string number = short_layout(run) ? "" : ": test number " + num(run.in.TESTNO.v, 0);
+    std::string out = "<section class=\"test\" id=\"test-" + n + "\">\n<h2>Test " + n + number +
+                      "</h2>\n<p class=\"titles\">";
     for (int k = 0; k < 3; ++k) out += esc(trimmed(run.TITLES[k])) + (k < 2 ? "\n" : "");
     out += "</p>\n<div class=\"tables\">\n";
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/input_warning.h"
 #include "plot/test_charts.h"
 #include "records/run_error.h"
 
@@ -17,7 +18,12 @@ namespace dorvane::plot {
 std::string html_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path);
 
-// One test: its specimen table, its single results and its charts.
+// The warnings on the input data file, each with its line, for the end of
+// the page's header.
+std::string html_warnings(const InputWarnings& warnings);
+
+// One test: its specimen table, its single results and its charts. A test
+// of the short layout, which carries no test number, is titled "Test k".
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts);
 

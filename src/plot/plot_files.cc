@@ -38,10 +38,13 @@ void open_plots(PlotFiles& pf, const PlotNames& names, const Run& run,
         pf.svg_dir = names.svg_dir;
     }
     if (names.html.empty()) return;
-    pf.html.f = create_new_file(names.html, kHtmlUnit);
+    // Read back as well: the warnings, known at the end, go into the header.
+    pf.html.f = create_new_file(names.html, kHtmlUnit, true);
     pf.html.unit = kHtmlUnit;
     pf.html.path = names.html;
-    put(pf.html, html_prelude(run, input_path, report_path));
+    const std::string prelude = html_prelude(run, input_path, report_path);
+    pf.html_top = static_cast<long>(prelude.rfind("</header>"));
+    put(pf.html, prelude);
 }
 
 RunHooks plot_hooks(PlotFiles& pf) {
@@ -66,6 +69,9 @@ std::optional<RunError> close_plots(PlotFiles& pf, const std::optional<RunError>
     if (!pf.html.f) return std::nullopt;
     std::optional<RunError> close_error;
     try {
+        if (pf.warnings && pf.warnings->count > 0 &&
+            !insert_into_file(pf.html.f, pf.html_top, html_warnings(*pf.warnings)))
+            throw RunError{38, pf.html.unit, absolute_name(pf.html.path)};
         put(pf.html, html_end(error));
     } catch (const RunError& e) {
         if (!error) close_error = e;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/test_loop.h"
+#include "explain/input_warning.h"
 #include "export/exports.h"
 #include "plot/test_charts.h"
 
@@ -25,8 +26,10 @@ struct PlotNames {
 
 struct PlotFiles {
     ExportFile html;
+    long html_top = 0;  // where the list of warnings goes: the end of the page's header
     std::string svg_dir;
     std::vector<TestPoints> tests;  // what the run's charts need of each test
+    const InputWarnings* warnings = nullptr;  // the input checks' warnings, listed at the top of the page
 };
 
 // Creates the HTML file and writes its opening; makes the SVG folder when
@@ -39,7 +42,8 @@ void open_plots(PlotFiles& pf, const PlotNames& names, const Run& run,
 // charts (run-paths.svg, run-mohr.svg). A failed write is error 38.
 RunHooks plot_hooks(PlotFiles& pf);
 
-// Ends the page (with the error line after a failed run) and closes it.
+// Ends the page (with the error line after a failed run), lists the
+// warnings on the input at its top, and closes it.
 std::optional<RunError> close_plots(PlotFiles& pf, const std::optional<RunError>& error);
 
 // Both observers, the first one first.

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "records/run_error.h"
 
@@ -56,11 +58,11 @@ std::FILE* open_input_file(const std::string& name) {
 
 std::FILE* create_report_file(const std::string& name) { return create_new_file(name, 6); }
 
-std::FILE* create_new_file(const std::string& name, int unit) {
+std::FILE* create_new_file(const std::string& name, int unit, bool read_back) {
     const std::string path = absolute_name(name);
     if (invalid_name(name)) throw RunError{43, unit, path};
     // O_EXCL: an existing file, folder or (dangling) link is never opened.
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(name.c_str(), (read_back ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         switch (errno) {
             case EEXIST: case EISDIR: throw RunError{10, unit, path};
@@ -70,12 +72,30 @@ std::FILE* create_new_file(const std::string& name, int unit) {
             default: throw RunError{9, unit, path};
         }
     }
-    std::FILE* f = ::fdopen(fd, "wb");
+    std::FILE* f = ::fdopen(fd, read_back ? "w+b" : "wb");
     if (!f) {
         ::close(fd);
         throw RunError{30, unit, path};
     }
     return f;
+}
+
+bool insert_into_file(std::FILE* f, long at, std::string_view text) {
+    if (std::fflush(f) != 0) return false;
+    const int fd = ::fileno(f);
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    if (at < 0 || end < at) return false;
+    const off_t shift = static_cast<off_t>(text.size());
+    std::vector<char> block(1 << 16);
+    // From the end backwards, so that nothing is overwritten before it moved.
+    for (off_t pos = end; pos > at;) {
+        const size_t n = static_cast<size_t>(std::min<off_t>(static_cast<off_t>(block.size()), pos - at));
+        pos -= static_cast<off_t>(n);
+        if (::pread(fd, block.data(), n, pos) != static_cast<ssize_t>(n)) return false;
+        if (::pwrite(fd, block.data(), n, pos + shift) != static_cast<ssize_t>(n)) return false;
+    }
+    if (::pwrite(fd, text.data(), text.size(), at) != static_cast<ssize_t>(text.size())) return false;
+    return std::fseek(f, 0, SEEK_END) == 0;
 }
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace dorvane {
 
@@ -19,7 +20,13 @@ std::FILE* open_input_file(const std::string& name);
 // 29 missing folder, 9 no permission, 30 too many open files.
 std::FILE* create_report_file(const std::string& name);
 
-// Creates a new output file on the given unit by the rules of the report file.
-std::FILE* create_new_file(const std::string& name, int unit);
+// Creates a new output file on the given unit by the rules of the report
+// file; read_back opens it for reading too (a file later edited in place).
+std::FILE* create_new_file(const std::string& name, int unit, bool read_back = false);
+
+// Inserts text at byte offset at of a file open for reading and writing,
+// moving what follows towards the end block by block; the stream is left at
+// the end. False when the file could not be read or written.
+bool insert_into_file(std::FILE* f, long at, std::string_view text);
 
 }  // namespace dorvane

@@ -90,10 +90,16 @@ struct SeenFields {
 };
 template <>
 struct SeenFields<true> {
-    std::vector<FieldSeen> fields;
+    std::vector<FieldSeen>& fields;  // the unit's buffer, kept from READ to READ
     int record_in_read = 0;
     void add(const FieldSeen& f) { fields.push_back(f); }
 };
+
+template <bool Observed>
+SeenFields<Observed> make_seen(std::vector<FieldSeen>& buffer) {
+    if constexpr (Observed) return SeenFields<true>{buffer};
+    else return SeenFields<false>{};
+}
 
 template <bool Observed>
 struct InputUnit::Reader {
@@ -101,20 +107,20 @@ struct InputUnit::Reader {
     std::span<const InItem> items;
     std::string_view record;
     size_t pos = 0;
-    SeenFields<Observed> seen = {};
+    SeenFields<Observed> seen;
 
     void start() {
         if (!unit.next_record(record)) throw EndOfFile{};
         pos = 0;
     }
-    // Tells the observer of the record just taken.
-    void record_done() {
+    // Tells the observer of the record just taken (or failed on: error).
+    void record_done(int error = 0) {
         if constexpr (Observed) {
             const void* first = items.empty() ? nullptr
                                 : items[0].real ? static_cast<const void*>(items[0].real)
                                                 : static_cast<const void*>(items[0].text);
             unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first,
-                                      static_cast<int>(items.size()), false, seen.fields});
+                                      static_cast<int>(items.size()), false, seen.fields, error});
             seen.fields.clear();
             ++seen.record_in_read;
         }
@@ -160,14 +166,18 @@ struct InputUnit::Reader {
         if constexpr (Observed)
             seen.add({index, static_cast<int>(first), static_cast<int>(pos - first), false, item.real});
         float value = 0.0f;
-        if (!edit_f_input(field, node.decimals, value)) unit.fail(64);
+        if (!edit_f_input(field, node.decimals, value)) {
+            record_done(64);
+            unit.fail(64);
+        }
         if (item.real) *item.real = Real(value);  // a numeric field for a text item: checked, not stored
     }
 };
 
 template <bool Observed>
 bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) {
-    Reader<Observed> reader{*this, items, {}, 0};
+    seen_.clear();
+    Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
     try {
         reader.start();
         LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);

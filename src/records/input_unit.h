@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/layout.h"
 #include "records/real.h"
@@ -42,6 +43,10 @@ struct RecordSeen {
     int items;                      // number of items of the READ
     bool list_directed;             // free-format READ
     std::span<const FieldSeen> fields;  // the fields taken from this record
+    // A run-time error raised inside this record (64 a field that is not a
+    // number, 59 a broken free-format value): the unit tells the observer
+    // just before it throws, the last field being the one that failed.
+    int error = 0;
 };
 
 using RecordObserver = std::function<void(const RecordSeen&)>;
@@ -71,8 +76,9 @@ public:
     int line_number() const { return line_; }
     int unit() const { return unit_; }
 
-    // Told of every record as soon as a READ has taken it (values stored).
-    // Without an observer reading costs nothing extra.
+    // Told of every record as soon as a READ has taken it (values stored),
+    // and of a record a READ fails on. Without an observer reading costs
+    // nothing extra.
     void set_observer(RecordObserver observer) { observer_ = std::move(observer); }
     const std::string& path() const { return path_; }
 
@@ -97,6 +103,7 @@ private:
     int line_ = 0;
     bool ended_ = false;
     RecordObserver observer_;
+    std::vector<FieldSeen> seen_;  // the fields a READ took, for the observer
 };
 
 }  // namespace dorvane

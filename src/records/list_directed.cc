@@ -21,12 +21,21 @@ void InputUnit::read_list(std::span<Real* const> items) {
     std::string_view record;
     std::vector<FieldSeen> seen;  // filled only for an observer
     int record_in_read = 0;
-    auto tell = [&] {
+    auto tell = [&](int error = 0) {
         if (!observer_) return;
         observer_(RecordSeen{line_, record, record_in_read++,
                              items.empty() ? nullptr : static_cast<const void*>(items[0]),
-                             static_cast<int>(items.size()), true, seen});
+                             static_cast<int>(items.size()), true, seen, error});
         seen.clear();
+    };
+    // The value that cannot be read, told before the error is raised.
+    auto fail_at = [&](int error, size_t start, size_t end) {
+        if (observer_) {
+            seen.push_back({static_cast<int>(next), static_cast<int>(start), static_cast<int>(end - start), false,
+                            nullptr});
+            tell(error);
+        }
+        fail(error);
     };
     while (next < items.size()) {
         if (!next_record(record)) fail(24);
@@ -57,13 +66,13 @@ void InputUnit::read_list(std::span<Real* const> items) {
             size_t star = token.find('*');
             if (star != std::string_view::npos) {
                 std::string_view count = token.substr(0, star);
-                if (count.empty() || count.size() > 9) fail(59);
+                if (count.empty() || count.size() > 9) fail_at(59, start, p);
                 repeat = 0;
                 for (char d : count) {
-                    if (d < '0' || d > '9') fail(59);
+                    if (d < '0' || d > '9') fail_at(59, start, p);
                     repeat = repeat * 10 + static_cast<size_t>(d - '0');
                 }
-                if (repeat == 0) fail(59);
+                if (repeat == 0) fail_at(59, start, p);
                 token = token.substr(star + 1);
                 if (token.empty()) {  // r* : r null values
                     next += repeat;
@@ -71,7 +80,8 @@ void InputUnit::read_list(std::span<Real* const> items) {
                 }
             }
             float value = 0.0f;
-            if (token.find('*') != std::string_view::npos || !edit_f_input(token, 0, value)) fail(64);
+            if (token.find('*') != std::string_view::npos || !edit_f_input(token, 0, value))
+                fail_at(64, start, p);
             for (size_t k = 0; k < repeat && next < items.size(); ++k) {
                 if (observer_)
                     seen.push_back({static_cast<int>(next), static_cast<int>(start),

@@ -137,10 +137,12 @@ TEST(CommandLine, ExportsAfterARunTimeErrorHoldTheCompleteTests) {
     spit(s.dir / "IN.DAT", full.substr(0, full.find('\n', cut + 200) + 1));
     const Outcome o = run_program(s.dir, {"IN.DAT", "R.OUT", "--csv", "csv", "--json", "r.json"});
     ASSERT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "dorvane: severe (24): end-of-file during read, unit 5, file @DIR@/IN.DAT\n");
+    const std::string error = "dorvane: severe (24): end-of-file during read, unit 5, file @DIR@/IN.DAT";
+    EXPECT_EQ(o.err, error + "\ndorvane: @DIR@/IN.DAT:74: note: the file ends after this line (test 3, READ A "
+                             "record 2), inside the records of test 3\n");
     const nlohmann::json run = nlohmann::json::parse(slurp(s.dir / "r.json")).at("run");
     EXPECT_EQ(run.at("status"), 1);
-    EXPECT_EQ(replace_all(run.at("error").get<std::string>(), s.dir.string(), "@DIR@") + "\n", o.err);
+    EXPECT_EQ(replace_all(run.at("error").get<std::string>(), s.dir.string(), "@DIR@"), error);
     ASSERT_EQ(run.at("tests").size(), 2u);
     EXPECT_FALSE(run.contains("envelope"));
     const std::string tests_csv = slurp(s.dir / "csv" / "tests.csv");
@@ -162,8 +164,11 @@ TEST(CommandLine, ExportWriteFailureIsAnError) {
                                 "' IN.DAT R.OUT --csv csv --json r.json 2> stderr\"";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-    EXPECT_EQ(slurp(s.dir / "stderr"),
-              "dorvane: severe (38): error during write, unit 10, file " + (s.dir / "r.json").string() + "\n");
+    // The error is the last line (the input's warnings come before it).
+    const std::string error =
+        "dorvane: severe (38): error during write, unit 10, file " + (s.dir / "r.json").string() + "\n";
+    const std::string err = slurp(s.dir / "stderr");
+    EXPECT_EQ(err.substr(err.size() - std::min(err.size(), error.size())), error) << err;
     EXPECT_LE(fs::file_size(s.dir / "r.json"), 24u * 1024u);
 }
 
@@ -181,6 +186,7 @@ TEST(CommandLine, OutDirGoesOnPastBadInputs) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err,
               "dorvane: bad.dat: severe (64): input conversion error, unit 5, file @DIR@/bad.dat\n"
+              "dorvane: @DIR@/bad.dat:1: note: columns 9-16 hold \"x\", read as PPFLAG (general data record 1)\n"
               "dorvane: missing.dat: severe (29): file not found, unit 5, file @DIR@/missing.dat\n");
 
     for (const std::string stem : {"good1", "good2"}) {

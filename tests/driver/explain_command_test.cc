@@ -27,6 +27,10 @@ TEST(ExplainCommand, CleanFileStatusZeroAndNothingWritten) {
     EXPECT_EQ(one.out.find("test 1,"), std::string::npos);
     EXPECT_EQ(one.out.find("test 3,"), std::string::npos);
     EXPECT_NE(one.out.find("test 2, title line 1"), std::string::npos);
+
+    const Outcome beyond = run_program(s.dir, {"--explain", "IN.DAT", "--explain-test", "4"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err, "dorvane: --explain-test 4: the file holds 3 tests\n");
 }
 
 TEST(ExplainCommand, WarningsGiveStatusThreeUnreadableFileStatusOne) {
@@ -59,7 +63,7 @@ TEST(ExplainCommand, WrongArgumentsStatusTwo) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--explain", "IN.DAT", "R.OUT"}, {"--explain", "IN.DAT", "--csv", "c"},
           {"IN.DAT", "R.OUT", "--explain-test", "1"}, {"--explain", "IN.DAT", "--explain-test", "0"},
-          {"--explain", ""}}) {
+          {"--explain", ""}, {"--explain", "IN.DAT", "--strict"}}) {
         const Outcome o = run_program(s.dir, args);
         EXPECT_EQ(o.status, 2) << args.back();
         EXPECT_EQ(o.out, "");

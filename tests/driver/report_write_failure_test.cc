@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,11 @@ TEST(ReportWriteFailure, FileSizeLimitIsAnErrorNotSuccess) {
     // 1 KiB limit; with SIGXFSZ ignored the write itself fails.
     int status = s.run("ulimit -f 1; trap '' XFSZ;", "OUT.REP");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(slurp(s.dir / "stderr"),
-              "dorvane: severe (38): error during write, unit 6, file " + (s.dir / "OUT.REP").string() + "\n");
+    // The error is the last line (the input's warnings come before it).
+    const std::string error =
+        "dorvane: severe (38): error during write, unit 6, file " + (s.dir / "OUT.REP").string() + "\n";
+    const std::string err = slurp(s.dir / "stderr");
+    EXPECT_EQ(err.substr(err.size() - std::min(err.size(), error.size())), error) << err;
     EXPECT_LE(fs::file_size(s.dir / "OUT.REP"), 1024u);
 }
 

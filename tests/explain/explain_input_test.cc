@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 struct Explained {
     std::string text;
     int warnings = 0;
+    int notes = 0;
     int error = 0;  // run-time error number, 0 for none
 };
 
@@ -28,6 +29,7 @@ Explained explain(const std::string& input, int only_test = 0) {
     Explained e;
     ExplainOutcome o = explain_records(in, only_test, [&](std::string_view s) { e.text += s; });
     e.warnings = o.warnings;
+    e.notes = o.notes;
     e.error = o.error ? o.error->number : 0;
     return e;
 }
@@ -103,6 +105,7 @@ struct WarningCase {
     std::vector<std::pair<int, std::string>> replace;
     std::string expected;                             // part of the warning line
     int error = 0;
+    bool note = false;  // a note (--explain only), not a warning of every run
 };
 
 std::string mutated(const WarningCase& c) {
@@ -123,8 +126,12 @@ class Warnings : public ::testing::TestWithParam<WarningCase> {};
 TEST_P(Warnings, NameTheLineAndField) {
     const WarningCase& c = GetParam();
     const Explained e = explain(mutated(c));
-    EXPECT_GE(e.warnings, 1) << c.what << "\n" << e.text;
-    EXPECT_NE(e.text.find("  warning: " + c.expected), std::string::npos) << c.what << "\n" << e.text;
+    EXPECT_GE(c.note ? e.notes : e.warnings, 1) << c.what << "\n" << e.text;
+    if (c.note) {
+        EXPECT_EQ(e.warnings, 0) << c.what << "\n" << e.text;
+    }
+    EXPECT_NE(e.text.find((c.note ? "  note: " : "  warning: ") + c.expected), std::string::npos)
+        << c.what << "\n" << e.text;
     EXPECT_EQ(e.error, c.error) << c.what;
 }
 
@@ -144,8 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"a number running past the last field",
                     {{1, fields({"7", "0", "0.737", "1.27", "1.049", "28.3", "5", "0", "0"}) + "5"}},
                     "line 1, field KGEN2 (columns 65-72): \"05\" reaches column 73, which no field takes"},
-        WarningCase{"letters in a numeric record", {{9, fields({"0.315", "0.198", "0", "0", "0", "0", "0"}) + "  CAP"}},
-                    "line 9: \"CAP\" in columns 59-61, letters in a numeric record"},
+        WarningCase{"a remark in the columns a record ignores",
+                    {{9, fields({"0.315", "0.198", "0", "0", "0", "0", "0"}) + "  CAP 2"}},
+                    "line 9: \"CAP\" in columns 59-61, letters in a numeric record", 0, true},
         WarningCase{"an empty line in the readings block", {{14, "\x02"}}, "line 14: an empty line, read as a record of zeros"},
         WarningCase{"an empty line before the titles", {{2, "\x02"}},
                     "line 2: an empty line, read as the first title line", 64},
@@ -182,7 +190,40 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"ALPHA of 0", {{6, fields({"0", "14.366", "2.613", "98.5", "0.9655", "0", "0", "0", "7.5"})}},
                     "line 6, field ALPHA (columns 57-64): ALPHA = 0: the failure-plane inclination must lie above 0"},
         WarningCase{"more than 80 readings", {{11, fields({"1", "0.00172", "1", "1.034", "0.298", "0", "81", "1"})}},
-                    "line 11, field RNREAD (columns 49-56): RNREAD = 81: announces 81 readings; a test holds 1..80", 99}));
+                    "line 11, field RNREAD (columns 49-56): RNREAD = 81: announces 81 readings; a test holds 1..80", 99,
+                    true},
+        WarningCase{"a ring reading typed one column to the right",
+                    {{14, "1.06          20   0   0   1 1.0       5      24      2.3"}},
+                    "line 14, field PR.DIA (columns 49-56): \"2.3\" runs across the boundary of PR.DIA (columns 49-56) "
+                    "and PARA3 (columns 57-64)"},
+        WarningCase{"a title of two numbers (a depth, a date) is only a note", {{4, "12.50 - 13.10"}},
+                    "line 4, field TITLE: the title line reads like a record of numbers", 0, true}));
+
+// Values that touch without a blank between them are read by their columns
+// and are no warning when each is a number of its own: a point of its own,
+// or a whole number filling its field.
+TEST(ExplainInput, ValuesThatMerelyTouchAreNoWarning) {
+    auto reading = [](const std::vector<std::string>& v) {
+        std::string r;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const size_t w = k < 8 ? 4 : 8;
+            r += std::string(w - v[k].size(), ' ') + v[k];
+        }
+        return r;
+    };
+    std::vector<std::string> lines = standard_file();
+    lines[11] = reading({"1.06", "4", "0", "1440", "10.3", "20.5", "1", "0.48", "5", "0", "0.8", "0"});
+    lines[12] = reading({"1.06", "", "", "1450", "10.4", "20.6", "1", "0.49", "5", "10", "1.5"});
+    lines[13] = reading({"1.06", "", "", "1460", "10.5", "20.7", "1", "0.5", "5", "24", "2.3"});
+    lines[14] = reading({"1.06", "", "", "1470", "10.6", "20.8", "1", "0.51", "5", "44", "4.9"});
+    const Explained e = explain(joined(lines));
+    EXPECT_EQ(e.warnings + e.notes, 0) << e.text;
+    EXPECT_NE(e.text.find("line 12: test 1, reading 1 of 4\n    APP.SIG3    columns 1-4      1.06\n"
+                          "    DAY         columns 5-8      4\n    HOUR        columns 9-12     0\n"
+                          "    MINUTE      columns 13-16    1440\n    VOL1        columns 17-20    10.3\n"),
+              std::string::npos)
+        << e.text;
+}
 
 // The short layout: its specimen records, the height change behind FRACA,
 // free-format readings under mode code 2.
@@ -234,10 +275,29 @@ TEST(ExplainInput, StopsWhereTheRunStops) {
     const Explained e = explain(joined(lines));
     EXPECT_EQ(e.error, 64);
     EXPECT_NE(e.text.find("line 5: test 1, READ A record 1"), std::string::npos);
-    EXPECT_EQ(e.text.find("line 6:"), e.text.find("line 6: the run stops here with severe (64)\n"));
+    EXPECT_EQ(e.text.find("\nline 6: test 1"), std::string::npos);
+    EXPECT_NE(e.text.find("  note: line 6: columns 57-64 hold \"4X\", read as ALPHA (test 1, READ A record 2)\n"
+                          "line 6: the run stops here with severe (64)\n"),
+              std::string::npos)
+        << e.text;
     lines = standard_file();
     lines.resize(9);
-    EXPECT_EQ(explain(joined(lines)).error, 24);
+    const Explained end = explain(joined(lines));
+    EXPECT_EQ(end.error, 24);
+    EXPECT_NE(end.text.find("  note: line 9: the file ends after this line (test 1, READ B record 1), inside the "
+                            "records of test 1\n"),
+              std::string::npos)
+        << end.text;
+
+    // A typo in a reading names its field; the block is not blamed.
+    lines = standard_file();
+    lines[12] = "1.06          11 22B   0   1 0.9       5      10     1.5";
+    const Explained typo = explain(joined(lines));
+    EXPECT_EQ(typo.error, 64);
+    EXPECT_NE(typo.text.find("  note: line 13: columns 17-20 hold \"22B\", read as VOL1 (test 1, reading 2 of 4)\n"),
+              std::string::npos)
+        << typo.text;
+    EXPECT_EQ(typo.text.find("fewer readings"), std::string::npos) << typo.text;
 }
 
 }  // namespace

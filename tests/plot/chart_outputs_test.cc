@@ -50,6 +50,20 @@ TEST(ChartOutputs, PageIsSelfContained) {
     EXPECT_EQ(count(page, "class=\"series ultimate\""), 3u * 3u);
 }
 
+// Each test's heading: its counter and the test number it carries; a test of
+// the short layout carries none.
+TEST(ChartOutputs, TestHeadings) {
+    for (const auto& [example, heading] : {std::pair{"cu_clay_standard.dat", "<h2>Test 2: test number 102</h2>"},
+                                           std::pair{"uu_clay_short.dat", "<h2>Test 2</h2>"}}) {
+        Scratch s;
+        fs::copy(kExamples / example, s.dir / "IN.DAT");
+        ASSERT_EQ(run_program(s.dir, {"IN.DAT", "R.OUT", "--html", "R.html"}).status, 0);
+        const std::string page = slurp(s.dir / "R.html");
+        EXPECT_NE(page.find(heading), std::string::npos) << example;
+        EXPECT_EQ(count(page, "<h2>Test "), 3u) << example;
+    }
+}
+
 TEST(ChartOutputs, ExistingFilesAreRefused) {
     {  // The page: refused before the run, nothing of the run is left.
         Scratch s;
@@ -86,7 +100,7 @@ TEST(ChartOutputs, FailedRunEndsThePageWithTheError) {
     const std::string page = replace_all(slurp(s.dir / "R.html"), s.dir.string(), "@DIR@");
     EXPECT_EQ(count(page, "<section class=\"test\""), 2u);
     EXPECT_EQ(page.find("id=\"run\""), std::string::npos);
-    EXPECT_NE(page.find("<p class=\"error\">The run ended in an error: " + o.err.substr(0, o.err.size() - 1)),
+    EXPECT_NE(page.find("<p class=\"error\">The run ended in an error: " + o.err.substr(0, o.err.find('\n'))),
               std::string::npos);
     const std::string end = "<footer id=\"end\"></footer>\n</body>\n</html>\n";
     EXPECT_EQ(page.substr(page.size() - end.size()), end);

@@ -1,0 +1,368 @@
+#include "explain/input_checks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "explain/field_names.h"
+#include "specimen/layout_kind.h"
+
+namespace dorvane {
+
+namespace {
+
+// Which READ of the run a record belongs to, from where its first item goes.
+Statement statement_of(const Run& run, const RecordSeen& r) {
+    const InputFields& f = run.in;
+    if (r.list_directed) return Statement::Reading;
+    if (r.first_item == &f.MODE) return Statement::General1;
+    if (r.first_item == &f.PSETPR) return Statement::General2;
+    if (r.first_item == run.TITLE.data()) return Statement::Title;
+    if (r.first_item == &f.MCOAT) return Statement::ReadA;
+    if (r.first_item == &f.TOPCAP) return Statement::ReadB;
+    if (r.first_item == &f.TESTNO) return Statement::ReadC;
+    if (r.first_item == &f.S3IPSI) return Statement::ShortRecords;
+    if (r.first_item == &f.COEF01) return Statement::Coefficients;
+    return Statement::Reading;
+}
+
+std::string number_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);  // every digit a float holds
+    return buf;
+}
+
+// The fields of a reading that carry its clock and strain dial, in the
+// order of InputChecks::clock_.
+constexpr const char* kClockFields[] = {"DAY", "HOUR", "MINUTE", "S.DIAL"};
+
+const NamedField* named(const std::vector<NamedField>& names, std::string_view name) {
+    for (const NamedField& f : names)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::string trimmed(std::string_view s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// A record that holds a word (three letters in a row) is text, not a number typed wrong.
+bool holds_a_word(std::string_view record) {
+    int letters = 0;
+    for (char c : record) {
+        letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
+        if (letters == 3) return true;
+    }
+    return false;
+}
+
+// The step of a series that stands out most against the steps beside it
+// (a missing reading leaves about twice the step); empty when none does.
+struct Gap {
+    double ratio = 0;
+    std::string text;
+    int line = 0;
+};
+
+template <typename Point>
+Gap largest_gap(const std::vector<Point>& points, double Point::*value, const char* field) {
+    Gap best;
+    for (size_t k = 1; k < points.size(); ++k) {
+        const double step = points[k].*value - points[k - 1].*value;
+        double beside = 0;
+        int n = 0;
+        if (k >= 2) beside += points[k - 1].*value - points[k - 2].*value, ++n;
+        if (k + 1 < points.size()) beside += points[k + 1].*value - points[k].*value, ++n;
+        if (n == 0 || !(beside > 0.0)) continue;
+        const double ratio = step / (beside / n);
+        if (!(ratio >= 1.6) || ratio <= best.ratio) continue;
+        best = {ratio,
+                std::string(field) + " steps by " + number_text(step) + " from reading " +
+                    std::to_string(points[k - 1].reading) + " to " + std::to_string(points[k].reading) + ", " +
+                    number_text(ratio) + " times the steps beside it: a reading may be missing just before this line",
+                points[k].line};
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string InputChecks::role() const {
+    const std::string test = "test " + std::to_string(test_) + ", ";
+    const std::string rec = std::to_string(record_in_read_ + 1);
+    switch (statement_) {
+        case Statement::General1:
+            return test_ == 0 ? "general data record 1"
+                              : "general data record 1 (new general data after test " + std::to_string(test_) + ")";
+        case Statement::General2: return "general data record 2";
+        case Statement::Title: return test + "title line " + std::to_string(title_line_);
+        case Statement::ReadA: return test + "READ A record " + rec;
+        case Statement::ReadB: return test + "READ B record " + rec;
+        case Statement::ReadC: return test + "READ C record " + rec;
+        case Statement::ShortRecords: return test + "specimen record " + rec;
+        case Statement::Coefficients: return test + "coefficient record";
+        case Statement::Reading:
+            return test + "reading " + std::to_string(reading_) + " of " + std::to_string(nread_) +
+                   (record_in_read_ > 0 ? " (continued)" : "");
+    }
+    return "";
+}
+
+std::string InputChecks::subject(const RecordFinding& f) const {
+    if (f.field.empty()) return "";
+    const NamedField* n = named(names_, f.field);
+    return "field " + f.field + (n ? " (" + columns_of(n->first, n->width) + ")" : "");
+}
+
+// Where the record stands: a new test at a first title line, a new block at
+// the first reading.
+void InputChecks::follow(const RecordSeen& r) {
+    const Statement s = statement_of(run_, r);
+    if (r.record_in_read == 0) {
+        if (s == Statement::Title) {
+            if (statement_ != Statement::Title || title_line_ == 3) {
+                ++test_;
+                title_line_ = 1;
+            } else {
+                ++title_line_;
+            }
+        } else if (s == Statement::ReadA || s == Statement::ShortRecords) {
+            reading_ = 0;
+        } else if (s == Statement::Reading) {
+            if (++reading_ == 1 || statement_ != Statement::Reading) {
+                nread_ = truncate_to_int(run_.in.RNREAD);
+                have_clock_ = have_dial_ = false;
+                points_.clear();
+            }
+        }
+    }
+    statement_ = s;
+    line_ = r.line;
+    record_in_read_ = r.record_in_read;
+}
+
+// A name follows from the READ, the layout and the item: one reading after
+// another keeps the names of the one before.
+void InputChecks::name_fields(const RecordSeen& r) {
+    if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
+        names_.clear();
+        names_key_ = -1;
+        return;
+    }
+    const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
+                    (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
+    bool renamed = key != names_key_ || names_.size() != r.fields.size();
+    if (key != names_key_) names_.clear();
+    names_key_ = key;
+    if (renamed) names_.resize(r.fields.size());
+    for (size_t k = 0; k < r.fields.size(); ++k) {
+        const FieldSeen& f = r.fields[k];
+        NamedField& n = names_[k];
+        if (n.item != f.item) {
+            renamed = true;
+            const std::string_view name = statement_ == Statement::Reading
+                                              ? reading_field_name(r.list_directed, short_layout(run_), f.item)
+                                              : input_field_name(run_.in, f.real);
+            n.name = name.empty() ? "item " + std::to_string(f.item + 1) : std::string(name);
+            n.item = f.item;
+        }
+        n.first = f.first;
+        n.width = f.width;
+    }
+    if (renamed)
+        for (size_t k = 0; k < clock_.size(); ++k) {
+            const NamedField* n = named(names_, kClockFields[k]);
+            clock_[k] = n ? static_cast<int>(n - names_.data()) : -1;
+        }
+}
+
+void InputChecks::check(const RecordSeen& r) {
+    follow(r);
+    name_fields(r);
+    found_.clear();
+    if (r.error) {
+        if (names_.empty()) return;
+        const NamedField& f = names_.back();
+        failed_ = HeldField{r.line, columns_of(f.first, f.width),
+                          trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(f.first)),
+                                                  static_cast<size_t>(f.width))),
+                          f.name, role()};
+        failed_record_ = std::string(r.record);
+        return;
+    }
+    if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, "RNREAD"))
+        rnread_ = HeldField{r.line, columns_of(n->first, n->width),
+                          trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
+                                                  static_cast<size_t>(n->width))),
+                          n->name, role()};
+    shape_findings(r);
+    // An empty line is warned about as such: its zeros say nothing more, and
+    // the reading after it is compared with the one before it.
+    if (blank_record(r.record)) return;
+    if (statement_ == Statement::Reading) reading_findings(r);
+    else range_findings(r);
+}
+
+// The shape of the record: empty lines, titles of numbers, numbers out of
+// their columns, readings typed as specimen records.
+void InputChecks::shape_findings(const RecordSeen& r) {
+    // A blank second or third title line is a title like any other; a blank
+    // first one is an empty line out of place (or one at the end of the file).
+    if (statement_ == Statement::Title) {
+        const int numbers = numbers_in_title(r.record);
+        if (blank_record(r.record) && title_line_ == 1)
+            found_.push_back({"", "an empty line, read as the first title line of a test (at the end of the "
+                                  "file: of one more test): every record after it may sit one line off"});
+        else if (numbers >= 2)
+            // Two or three numbers may be a date or a depth; a record typed
+            // where a title belongs holds more.
+            found_.push_back({"TITLE", "the title line reads like a record of numbers: a record before it "
+                                       "may be missing or extra, or the readings count be wrong",
+                              0, numbers >= 4 ? Severity::Warning : Severity::Note});
+        return;
+    }
+    if (blank_record(r.record)) {
+        found_.push_back({"", "an empty line, read as a record of zeros: every record after it may sit "
+                              "one line off"});
+        return;
+    }
+    if (r.list_directed) return;
+    bool fixed_record = false;
+    if (statement_ == Statement::Reading) {
+        const bool ext = extended_layout(run_);
+        fixed_record = reads_as_fixed_record(r.record, ext ? 10 : 8, ext ? 8 : 9, names_);
+        if (fixed_record)
+            found_.push_back({"", std::string("the reading reads like the first specimen record of a test (") +
+                                      (ext ? "10" : "8") + "-column fields): the block may be shorter than "
+                                      "its RNREAD = " + std::to_string(nread_) + " readings"});
+    }
+    if (!fixed_record)
+        for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
+    for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
+    // Letters other than an exponent pass the number reading only as a word
+    // (NaN, infinity): only a field that is not finite can hold them.
+    auto not_finite = [](const FieldSeen& f) { return f.real && !std::isfinite(static_cast<float>(*f.real)); };
+    if (std::any_of(r.fields.begin(), r.fields.end(), not_finite))
+        for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
+}
+
+// Values the evaluation cannot use, with the range it relies on. Values a
+// laboratory may type for an unusual soil (a peat's water content, a
+// specimen that swelled) are notes.
+void InputChecks::range_findings(const RecordSeen& r) {
+    const InputFields& f = run_.in;
+    const bool standard = statement_ == Statement::ReadA && !extended_layout(run_);
+    for (size_t k = 0; k < names_.size(); ++k) {
+        const std::string& n = names_[k].name;
+        if (!r.fields[k].real) continue;
+        const float v = *r.fields[k].real;
+        auto is = [&] { return n + " = " + number_text(v) + ": "; };  // made only for a finding
+        const int column = names_[k].first + 1;
+        auto fraca_finding = [&](float fraca, std::string text) {
+            found_.push_back({n, std::move(text), column, fraca > 1.0f ? Severity::Note : Severity::Warning});
+        };
+        if ((n == "H" || n == "GS" || (n == "D" && !(standard && f.DREF != 0.0f))) && !(v > 0.0f)) {
+            const char* what = n == "H" ? "the specimen height (cm)" : n == "D" ? "the specimen diameter (cm)"
+                                                                                : "the specific gravity of the solids";
+            found_.push_back({n, is() + what + " must be above 0", column});
+        } else if ((n == "WCINL" || n == "WCFIN.") && !(v >= 0.0f && v <= 2.0f)) {
+            found_.push_back({n, is() + "a water content is a ratio (0.25, not 25 %) and must lie in 0..2", column,
+                              v > 2.0f && v <= 10.0f ? Severity::Note : Severity::Warning});
+        } else if (n == "FRACA" && (statement_ != Statement::ReadA || !standard || f.KDHCON == 0.0f) &&
+                   !(v >= 0.5f && v <= 1.0f)) {
+            fraca_finding(v, is() + "the fraction of the initial area before shear must lie in 0.5..1");
+        } else if ((n == "DHCON" && standard && f.KDHCON != 0.0f) || (n == "DHSHRT" && v != 0.0f)) {
+            const float fraca = Real(1.0f - 2.0f * v / f.H);
+            if (!(fraca >= 0.5f && fraca <= 1.0f))
+                fraca_finding(fraca, is() + "gives FRACA = 1 - 2*" + n + "/H = " + number_text(fraca) +
+                                         ", outside 0.5..1");
+        } else if (n == "ALPHA" && !(v > 0.0f && v <= 90.0f)) {
+            found_.push_back({n, is() + "the failure-plane inclination must lie above 0 and up to 90 degrees "
+                                      "(45: no plane appeared)", column});
+        } else if (n == "RNREAD" && truncate_to_int(v) > 80) {
+            // The run refuses it with a run-time error and a note of its own.
+            found_.push_back({n, is() + "announces " + std::to_string(truncate_to_int(v)) +
+                                     " readings; a test holds 1..80 (the run refuses it)",
+                              column, Severity::Note});
+        }
+    }
+}
+
+// Clock and strain dial against the reading before: a block longer or
+// shorter than its count shows as readings that run backwards.
+void InputChecks::reading_findings(const RecordSeen& r) {
+    auto field = [&](size_t k) -> const NamedField* {
+        return clock_[k] < 0 ? nullptr : &names_[static_cast<size_t>(clock_[k])];
+    };
+    auto value = [&](const NamedField* n) {
+        if (!n) return 0.0;
+        const FieldSeen& f = r.fields[static_cast<size_t>(n - names_.data())];
+        return f.real ? static_cast<double>(*f.real) : 0.0;
+    };
+    const NamedField* minute = field(2);
+    if (minute) {
+        double day = value(field(0));
+        double hour = value(field(1));
+        if (have_clock_) {  // blank day and hour fields repeat the reading before
+            day = std::max(day, day_);
+            hour = std::max(hour, hour_);
+        }
+        const double time = (day * 24.0 + hour) * 60.0 + value(minute);
+        if (have_clock_ && time < time_)
+            found_.push_back({"MINUTE", "the clock goes back (day " + number_text(day) + ", hour " +
+                                            number_text(hour) + ", minute " + number_text(value(minute)) +
+                                            " after " + number_text(time_) + " minutes): a reading may be "
+                                            "missing, extra or out of place",
+                              minute->first + 1});
+        day_ = day;
+        hour_ = hour;
+        time_ = time;
+        have_clock_ = true;
+    }
+    const NamedField* dial = field(3);
+    if (dial) {
+        const double v = value(dial);
+        if (have_dial_ && v < dial_)
+            found_.push_back({"S.DIAL", "the strain dial goes back from " + number_text(dial_) + " to " +
+                                            number_text(v) + ": readings are taken while the specimen shortens, "
+                                            "so a reading may be missing, extra or shifted",
+                              dial->first + 1});
+        dial_ = v;
+        have_dial_ = true;
+    }
+    if (r.record_in_read == 0 || dial)
+        points_.push_back({reading_, r.line, have_clock_ ? time_ : 0.0, have_dial_ ? dial_ : 0.0});
+}
+
+std::optional<LineNote> InputChecks::stop_note(const RunError& e) const {
+    auto held = [](const HeldField& f) {
+        return LineNote{f.line, f.columns + " hold \"" + f.text + "\", read as " + f.name + " (" + f.role + ")"};
+    };
+    if ((e.number == 64 || e.number == 59) && failed_) return held(*failed_);
+    if (e.number == 99 && rnread_) return held(*rnread_);
+    if (e.number == 24 && line_ > 0) {
+        const std::string where = test() > 0 ? "inside the records of test " + std::to_string(test_)
+                                             : "inside the general data";
+        return LineNote{line_, "the file ends after this line (" + role() + "), " + where};
+    }
+    return std::nullopt;
+}
+
+std::vector<LineNote> InputChecks::short_block_notes() const {
+    if (!failed_ || statement_ != Statement::Reading || !holds_a_word(failed_record_)) return {};
+    std::vector<LineNote> notes;
+    notes.push_back({line_, "reading " + std::to_string(reading_) + " of " + std::to_string(nread_) + " of test " +
+                                std::to_string(test_) + " does not read as numbers: the block holds fewer readings than "
+                                "RNREAD says (a line missing, or the count too large)"});
+    // The failed record itself is no point of the series.
+    const Gap dial = largest_gap(points_, &Point::dial, "S.DIAL");
+    const Gap clock = largest_gap(points_, &Point::time, "the clock (minutes)");
+    const Gap& gap = dial.ratio >= clock.ratio ? dial : clock;
+    if (!gap.text.empty()) notes.push_back({gap.line, gap.text});
+    return notes;
+}
+
+}  // namespace dorvane
