@@ -5,8 +5,10 @@
 
 #include "driver/run_program.h"
 #include "export/exports.h"
+#include "export/outcome_files.h"
 #include "plot/plot_files.h"
 #include "records/files.h"
+#include "records/made_files.h"
 
 namespace dorvane {
 
@@ -25,37 +27,31 @@ bool wants_exports(const ExportNames& n) {
 
 // One run with its exports; the exports are opened after the input and the
 // report, so the run-time errors of those two come first as in the dialogue.
+// Charts are drawn only when asked for. Files that state the outcome (the
+// JSON document, the page) are finished after every other file is closed.
 std::optional<RunError> run_one(const std::string& input, const std::string& report,
-                                const ExportNames& names, const std::string& csv_dir,
-                                const plot::PlotNames& plots = {}) {
+                                const ExportNames& names, const plot::PlotNames& plots,
+                                bool make_report_folder) {
     Run run;
     run.input_name = header_name(input);
     run.report_name = header_name(report);
     const bool wants_plots = !plots.html.empty() || !plots.svg_dir.empty();
-    if (!wants_exports(names) && !wants_plots) return run_on_files(run, input, report);
-
     ExportFiles ex;
     plot::PlotFiles pf;
     auto open = [&] {
-        std::error_code ignored;  // a folder that cannot be made shows when its files are created
-        if (!csv_dir.empty()) fs::create_directories(csv_dir, ignored);
         open_exports(ex, names, run, absolute_name(input), absolute_name(report));
-        try {
-            plot::open_plots(pf, plots, run, absolute_name(input), absolute_name(report));
-        } catch (const RunError& e) {
-            // A refused chart file leaves no export behind either.
-            close_exports(ex, e);
-            for (const std::string* name : {&names.readings_csv, &names.tests_csv,
-                                            &names.envelope_csv, &names.json})
-                if (!name->empty()) std::remove(name->c_str());
-            throw;
-        }
+        plot::open_plots(pf, plots, run, absolute_name(input), absolute_name(report));
     };
-    const RunHooks hooks = plot::chain_hooks(export_hooks(ex), plot::plot_hooks(pf));
-    std::optional<RunError> error = run_on_files(run, input, report, hooks, open);
-    std::optional<RunError> close_error = close_exports(ex, error);
-    std::optional<RunError> plot_error = plot::close_plots(pf, error);
-    return error ? error : close_error ? close_error : plot_error;
+    RunHooks hooks;
+    if (wants_exports(names)) hooks = export_hooks(ex);
+    if (wants_plots) hooks = plot::chain_hooks(hooks, plot::plot_hooks(pf));
+    std::optional<RunError> error = run_on_files(run, input, report, hooks, open, make_report_folder);
+    const std::optional<RunError> tables_error = close_tables(ex);
+    if (!error) error = tables_error;
+    const OutcomeFile outcome_files[] = {json_outcome_file(ex), plot::html_outcome_file(pf)};
+    error = finish_outcome_files(outcome_files, error);
+    keep_made_files();
+    return error;
 }
 
 }  // namespace
@@ -77,16 +73,14 @@ int run_batch(const BatchRequest& req) {
         }
         names.json = req.json;
         const std::optional<RunError> error =
-            run_one(req.inputs.at(0), req.report, names, req.csv_dir, {req.html, req.svg_dir});
+            run_one(req.inputs.at(0), req.report, names, {req.html, req.svg_dir}, false);
         if (!error) return 0;
         std::fprintf(stderr, "%s\n", error->line().c_str());
         return 1;
     }
 
-    std::error_code ignored;  // a folder that cannot be made shows as error 29 or 9 on each report
-    fs::create_directories(req.out_dir, ignored);
-    if (!req.json.empty()) fs::create_directories(req.json, ignored);
-    if (!req.html.empty()) fs::create_directories(req.html, ignored);
+    // The folders are made with their first file: an input that fails
+    // before its report is made leaves none.
     int status = 0;
     for (const std::string& input : req.inputs) {
         const std::string stem = fs::path(input).stem().string();
@@ -97,13 +91,15 @@ int run_batch(const BatchRequest& req) {
             names.envelope_csv = in_folder(req.csv_dir, stem + ".envelope.csv");
         }
         if (!req.json.empty()) names.json = in_folder(req.json, stem + ".json");
+        names.make_json_folder = true;
         plot::PlotNames plots;
         if (!req.html.empty()) plots.html = in_folder(req.html, stem + ".html");
         if (!req.svg_dir.empty()) plots.svg_dir = in_folder(req.svg_dir, stem);
+        plots.make_html_folder = true;
         const std::optional<RunError> error =
-            run_one(input, in_folder(req.out_dir, stem + ".out"), names, req.csv_dir, plots);
+            run_one(input, in_folder(req.out_dir, stem + ".out"), names, plots, true);
         if (error) {
-            std::fprintf(stderr, "dorvane: %s: severe (%d): %s\n", input.c_str(), error->number,
+            std::fprintf(stderr, "dorvane: %s: severe (%d): %s\n", one_line(input).c_str(), error->number,
                          error->message().c_str());
             status = 1;
         }

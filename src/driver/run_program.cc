@@ -7,6 +7,7 @@
 #include "driver/test_loop.h"
 #include "records/files.h"
 #include "records/input_unit.h"
+#include "records/made_files.h"
 #include "records/output_unit.h"
 #include "records/run_error.h"
 
@@ -20,6 +21,7 @@ void write_report_header(const Run& run, OutputUnit& report) {
 int run_with_files(Run& run, const std::string& input_path, const std::string& report_path,
                    const RunHooks& hooks) {
     const std::optional<RunError> error = run_on_files(run, input_path, report_path, hooks);
+    keep_made_files();
     if (!error) return 0;
     std::fprintf(stderr, "%s\n", error->line().c_str());
     return 1;
@@ -27,7 +29,7 @@ int run_with_files(Run& run, const std::string& input_path, const std::string& r
 
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
                                      const std::string& report_path, const RunHooks& hooks,
-                                     const std::function<void()>& after_open) {
+                                     const std::function<void()>& after_open, bool make_report_folder) {
     std::FILE* input_file = nullptr;
     std::FILE* report_file = nullptr;
     std::unique_ptr<OutputUnit> report;
@@ -37,7 +39,7 @@ std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
         // Unit 5 first: a missing input never creates the report.
         input_file = open_input_file(input_path);
         InputUnit in(5, absolute_name(input_path), input_file);
-        report_file = create_report_file(report_path);
+        report_file = create_report_file(report_path, {.make_folders = make_report_folder});
         report = std::make_unique<OutputUnit>(6, absolute_name(report_path), report_file);
         refused = true;
         if (after_open) after_open();
@@ -63,7 +65,7 @@ std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
     report.reset();
     if (report_file) std::fclose(report_file);
     if (input_file) std::fclose(input_file);
-    if (error && refused) std::remove(report_path.c_str());
+    if (error && refused) take_back_made_files();
     return error;
 }
 

@@ -21,18 +21,23 @@ void write_report_header(const Run& run, OutputUnit& report);
 // taken against the current folder); run.input_name and run.report_name are
 // the 12-character names the report header shows. Returns the exit status:
 // 0, or 1 after the run-time error line was written to standard error. The
-// report keeps every record written before an error.
+// report keeps every record written before an error, and the files the run
+// made stay (made_files.h).
 int run_with_files(Run& run, const std::string& input_path, const std::string& report_path,
                    const RunHooks& hooks = {});
 
 // The same run, handing back the run-time error that ended it (nothing is
 // written to standard error). after_open, when given, runs once both files
 // are open and before the header: it opens further output files and may
-// throw RunError, in which case the report just created (still empty) is
-// removed again, so that a refused run leaves nothing behind.
+// throw RunError, in which case every file and folder the run made so far
+// (the report still empty) is taken back, so that a refused run leaves
+// nothing behind. The files the run made stay noted as made until the
+// caller keeps them (keep_made_files) once it has closed its own.
+// make_report_folder: the report's folder is made when missing.
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
                                      const std::string& report_path, const RunHooks& hooks = {},
-                                     const std::function<void()>& after_open = {});
+                                     const std::function<void()>& after_open = {},
+                                     bool make_report_folder = false);
 
 // Runs on an input held in memory into a report held in memory, touching no
 // file. Returns the exit status; *error_line receives the run-time error

@@ -100,15 +100,15 @@ std::vector<NamedChart> test_charts(const Run& run, const Specimen& sp, const Re
     const int n = reading_rows(sp.NREAD);
     std::vector<NamedChart> charts;
 
-    charts.push_back(strain_chart(run, rd, n, "deviator", "Deviator stress", "(S1-S3)/2", "kgf/cm2", true,
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[0], "Deviator stress", "(S1-S3)/2", "kgf/cm2", true,
                                   rd.HALF_DEVS, 0));
-    charts.push_back(strain_chart(run, rd, n, "volume", "Volumetric strain", "Volumetric strain", "%", false,
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[1], "Volumetric strain", "Volumetric strain", "%", false,
                                   rd.VOLSTRN, 2));
-    charts.push_back(strain_chart(run, rd, n, "pore-pressure", "Pore-water pressure", "Pore-water pressure",
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[2], "Pore-water pressure", "Pore-water pressure",
                                   "kgf/cm2", true, rd.PP, 3));
 
     Chart path;
-    path.id = id_of(run, "path");
+    path.id = id_of(run, kTestChartNames[3]);
     path.title = "Stress path";
     path.x_title = "(S1+S3)/2 (kPa)";
     path.y_title = "(S1-S3)/2 (kPa)";
@@ -124,7 +124,7 @@ std::vector<NamedChart> test_charts(const Run& run, const Specimen& sp, const Re
                                     rd.SEFKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
         path.series.push_back(point("", "failure-total", rd.SKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
     }
-    charts.push_back({"path", path});
+    charts.push_back({kTestChartNames[3], path});
     return charts;
 }
 

@@ -20,6 +20,9 @@ struct NamedChart {
     Chart chart;
 };
 
+// The names of a test's charts, in the order test_charts gives them.
+inline constexpr const char* kTestChartNames[] = {"deviator", "volume", "pore-pressure", "path"};
+
 // Per test: (S1-S3)/2 against axial strain, volumetric strain and pore
 // pressure against axial strain, the stress path. Chart ids begin with
 // "t<NTEST>-".

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
+#include "records/made_files.h"
 #include "records/run_error.h"
 
 namespace dorvane {
@@ -54,11 +56,43 @@ std::FILE* open_input_file(const std::string& name) {
     return f;
 }
 
-std::FILE* create_report_file(const std::string& name) { return create_new_file(name, 6); }
+std::FILE* create_report_file(const std::string& name, NewFile how) { return create_new_file(name, 6, how); }
 
-std::FILE* create_new_file(const std::string& name, int unit) {
+namespace {
+
+// Makes the missing folders of a file's name, outermost first, each noted
+// as made by the run. One that cannot be made shows when the file is
+// created; a part of the name that is not a folder is refused here.
+void make_folders_of(const std::string& name, int unit) {
+    std::vector<fs::path> missing;
+    for (fs::path dir = fs::path(name).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        struct stat st;
+        if (::stat(dir.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                throw RunError{29, unit, absolute_name(name),
+                               absolute_name(dir.string()) +
+                                   (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder")};
+            break;
+        }
+        if (errno != ENOENT && errno != ENOTDIR) break;  // ENOTDIR: a part above is no folder
+        missing.push_back(dir);
+        if (dir == dir.parent_path()) break;
+    }
+    for (auto dir = missing.rbegin(); dir != missing.rend(); ++dir) {
+        StopSignalsHeld held;
+        if (::mkdir(dir->c_str(), 0777) != 0) return;
+        note_made_folder(dir->string());
+    }
+}
+
+}  // namespace
+
+std::FILE* create_new_file(const std::string& name, int unit, NewFile how) {
     const std::string path = absolute_name(name);
     if (invalid_name(name)) throw RunError{43, unit, path};
+    if (how.make_folders) make_folders_of(name, unit);
+    // Made and noted at once: a stop signal never finds the file unnoted.
+    StopSignalsHeld held;
     // O_EXCL: an existing file, folder or (dangling) link is never opened.
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -70,6 +104,8 @@ std::FILE* create_new_file(const std::string& name, int unit) {
             default: throw RunError{9, unit, path};
         }
     }
+    if (how.series >= 0) note_made_in_series(how.series);
+    else note_made_file(name);
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);

@@ -42,8 +42,8 @@ struct Scratch {
 
 TEST(ReportWriteFailure, FileSizeLimitIsAnErrorNotSuccess) {
     Scratch s;
-    // 1 KiB limit; with SIGXFSZ ignored the write itself fails.
-    int status = s.run("ulimit -f 1; trap '' XFSZ;", "OUT.REP");
+    // 1 KiB limit: the program ignores SIGXFSZ, so the write itself fails.
+    int status = s.run("ulimit -f 1;", "OUT.REP");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(slurp(s.dir / "stderr"),
               "dorvane: severe (38): error during write, unit 6, file " + (s.dir / "OUT.REP").string() + "\n");
