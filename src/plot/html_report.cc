@@ -133,11 +133,13 @@ std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
     return out;
 }
 
-std::string html_run(const Run& run, const Envelope& env, const std::vector<TestPoints>& tests,
+std::string html_run(const Run& run, const Envelope& env, const RunPoints& points,
                      const std::vector<NamedChart>& charts) {
+    const std::vector<TestPoints>& tests = points.kept();
     if (tests.empty()) return "";
     std::string out = "<section class=\"run\" id=\"run\">\n<h2>All tests of the run</h2>\n";
-    out += "<div class=\"tables\">\n<table><caption>Failure points</caption>\n"
+    const std::string which = points.stride() == 1 ? "" : " (" + points.which() + ")";
+    out += "<div class=\"tables\">\n<table><caption>Failure points" + which + "</caption>\n"
            "<tr><th>Test</th><th>Test number</th><th>Effective (S1+S3)/2 (kPa)</th>"
            "<th>(S1-S3)/2 (kPa)</th></tr>\n";
     for (const TestPoints& t : tests)

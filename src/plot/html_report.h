@@ -21,8 +21,10 @@ std::string html_prelude(const Run& run, const std::string& input_path,
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts);
 
-// The run's charts and a table of the failure points and the fits.
-std::string html_run(const Run& run, const Envelope& env, const std::vector<TestPoints>& tests,
+// The run's charts and a table of the failure points the charts keep (all
+// of a run of up to kMaxFailurePoints tests, the caption says which
+// otherwise) and of the fits.
+std::string html_run(const Run& run, const Envelope& env, const RunPoints& points,
                      const std::vector<NamedChart>& charts);
 
 // The end of the page, with the error line when the run ended in one.

@@ -47,11 +47,11 @@ RunHooks plot_hooks(PlotFiles& pf) {
         if (pf.html.f) put(pf.html, html_test(run, sp, rd, charts));
         if (!pf.svg_dir.empty())
             for (const NamedChart& c : charts) write_svg(pf, c, true);
-        pf.tests.push_back(test_points(run, sp, rd));
+        pf.points.add(test_points(run, sp, rd));
     };
     hooks.at_end = [&pf](const Run& run, const Envelope& env) {
-        const std::vector<NamedChart> charts = run_charts(run, env, pf.tests);
-        if (pf.html.f) put(pf.html, html_run(run, env, pf.tests, charts));
+        const std::vector<NamedChart> charts = run_charts(run, env, pf.points);
+        if (pf.html.f) put(pf.html, html_run(run, env, pf.points, charts));
         if (!pf.svg_dir.empty())
             for (const NamedChart& c : charts) write_svg(pf, c, false);
     };

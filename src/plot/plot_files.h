@@ -29,7 +29,7 @@ struct PlotFiles {
     ExportFile html;
     std::string svg_dir;
     int svg_series = -1;            // the tests' SVG files among the files of the run
-    std::vector<TestPoints> tests;  // what the run's charts need of each test
+    RunPoints points;               // what the run's charts keep of the tests
 };
 
 // Creates the HTML file and writes its opening. The SVG folder is made
