@@ -6,24 +6,32 @@
 #include "app/cli.h"
 #include "driver/dialogue.h"
 #include "driver/run_program.h"
+#include "driver/standard_output.h"
+#include "driver/stop_signals.h"
 #include "records/output_unit.h"
 #include "records/run_error.h"
 
 using namespace dorvane;
 
 int main(int argc, char** argv) {
-    if (argc > 1) return run_command_line(argc, argv);
+    handle_signals();
+    if (argc > 1) return checked_standard_output(run_command_line(argc, argv));
 
     Run run;
     {
-        OutputUnit console(0, "", stdout);
+        OutputUnit console(kConsoleUnit, kConsoleName, stdout);
         try {
             write_banner(console);
             run.input_name = ask_file_name(console, stdin, "(' PLEASE ENTER INPUT FILE NAME (e.g. : --------.DAT):  ')", 5);
             run.report_name = ask_file_name(console, stdin, "(' PLEASE ENTER OUTPUT FILE NAME (e.g : --------.OUT):  ')", 6);
         } catch (const RunError& e) {
-            console.flush();
-            std::fprintf(stderr, "%s\n", e.line().c_str());
+            try {
+                console.flush();
+            } catch (const RunError&) {
+            }
+            // A console that went away (a closed pipe) ends the run quietly.
+            if (!(e.unit == kConsoleUnit && standard_output_is_pipe()))
+                std::fprintf(stderr, "%s\n", e.line().c_str());
             return 1;
         }
     }

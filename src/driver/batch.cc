@@ -7,8 +7,10 @@
 #include "driver/run_program.h"
 #include "explain/run_warnings.h"
 #include "export/exports.h"
+#include "export/outcome_files.h"
 #include "plot/plot_files.h"
 #include "records/files.h"
+#include "records/made_files.h"
 
 namespace dorvane {
 
@@ -27,38 +29,33 @@ bool wants_exports(const ExportNames& n) {
 
 // One run with its exports; the exports are opened after the input and the
 // report, so the run-time errors of those two come first as in the dialogue.
+// Charts are drawn only when asked for. Files that state the outcome (the
+// JSON document, the page) are finished after every other file is closed.
 std::optional<RunError> run_one(Run& run, RunWarnings& warnings, const std::string& input,
-                                const std::string& report, const ExportNames& names, const std::string& csv_dir,
-                                const plot::PlotNames& plots) {
+                                const std::string& report, const ExportNames& names,
+                                const plot::PlotNames& plots, bool make_report_folder) {
     run.input_name = header_name(input);
     run.report_name = header_name(report);
     const bool wants_plots = !plots.html.empty() || !plots.svg_dir.empty();
-    if (!wants_exports(names) && !wants_plots) return run_on_files(run, input, report, warnings.attach({}));
-
     ExportFiles ex;
     ex.warnings = &warnings.warnings();
     plot::PlotFiles pf;
     pf.warnings = &warnings.warnings();
     auto open = [&] {
-        std::error_code ignored;  // a folder that cannot be made shows when its files are created
-        if (!csv_dir.empty()) fs::create_directories(csv_dir, ignored);
         open_exports(ex, names, run, absolute_name(input), absolute_name(report));
-        try {
-            plot::open_plots(pf, plots, run, absolute_name(input), absolute_name(report));
-        } catch (const RunError& e) {
-            // A refused chart file leaves no export behind either.
-            close_exports(ex, e);
-            for (const std::string* name : {&names.readings_csv, &names.tests_csv,
-                                            &names.envelope_csv, &names.json})
-                if (!name->empty()) std::remove(name->c_str());
-            throw;
-        }
+        plot::open_plots(pf, plots, run, absolute_name(input), absolute_name(report));
     };
-    const RunHooks hooks = warnings.attach(plot::chain_hooks(export_hooks(ex), plot::plot_hooks(pf)));
-    std::optional<RunError> error = run_on_files(run, input, report, hooks, open);
-    std::optional<RunError> close_error = close_exports(ex, error);
-    std::optional<RunError> plot_error = plot::close_plots(pf, error);
-    return error ? error : close_error ? close_error : plot_error;
+    RunHooks hooks;
+    if (wants_exports(names)) hooks = export_hooks(ex);
+    if (wants_plots) hooks = plot::chain_hooks(hooks, plot::plot_hooks(pf));
+    std::optional<RunError> error =
+        run_on_files(run, input, report, warnings.attach(hooks), open, make_report_folder);
+    const std::optional<RunError> tables_error = close_tables(ex);
+    if (!error) error = tables_error;
+    const OutcomeFile outcome_files[] = {json_outcome_file(ex), plot::html_outcome_file(pf)};
+    error = finish_outcome_files(outcome_files, error);
+    keep_made_files();
+    return error;
 }
 
 // One input with its checks: the warnings, then the error line as
@@ -66,11 +63,11 @@ std::optional<RunError> run_one(Run& run, RunWarnings& warnings, const std::stri
 // error. Returns the exit status of the input: 1 a run-time error, 3
 // warnings under --strict, else 0.
 int checked_run(const BatchRequest& req, const std::string& input, const std::string& report,
-                const ExportNames& names, const plot::PlotNames& plots,
+                const ExportNames& names, const plot::PlotNames& plots, bool make_report_folder,
                 const std::function<std::string(const RunError&)>& error_line) {
     Run run;
     RunWarnings warnings(run, absolute_name(input));
-    const std::optional<RunError> error = run_one(run, warnings, input, report, names, req.csv_dir, plots);
+    const std::optional<RunError> error = run_one(run, warnings, input, report, names, plots, make_report_folder);
     warnings.finish(error, error ? error_line(*error) : "");
     if (error) return 1;
     return req.strict && warnings.warnings().count > 0 ? 3 : 0;
@@ -94,14 +91,12 @@ int run_batch(const BatchRequest& req) {
             names.envelope_csv = in_folder(req.csv_dir, "envelope.csv");
         }
         names.json = req.json;
-        return checked_run(req, req.inputs.at(0), req.report, names, {req.html, req.svg_dir},
+        return checked_run(req, req.inputs.at(0), req.report, names, {req.html, req.svg_dir}, false,
                            [](const RunError& e) { return e.line(); });
     }
 
-    std::error_code ignored;  // a folder that cannot be made shows as error 29 or 9 on each report
-    fs::create_directories(req.out_dir, ignored);
-    if (!req.json.empty()) fs::create_directories(req.json, ignored);
-    if (!req.html.empty()) fs::create_directories(req.html, ignored);
+    // The folders are made with their first file: an input that fails
+    // before its report is made leaves none.
     int status = 0;
     for (const std::string& input : req.inputs) {
         const std::string stem = fs::path(input).stem().string();
@@ -112,12 +107,14 @@ int run_batch(const BatchRequest& req) {
             names.envelope_csv = in_folder(req.csv_dir, stem + ".envelope.csv");
         }
         if (!req.json.empty()) names.json = in_folder(req.json, stem + ".json");
+        names.make_json_folder = true;
         plot::PlotNames plots;
         if (!req.html.empty()) plots.html = in_folder(req.html, stem + ".html");
         if (!req.svg_dir.empty()) plots.svg_dir = in_folder(req.svg_dir, stem);
-        const int input_status =
-            checked_run(req, input, in_folder(req.out_dir, stem + ".out"), names, plots, [&](const RunError& e) {
-                return "dorvane: " + input + ": severe (" + std::to_string(e.number) + "): " + e.message();
+        plots.make_html_folder = true;
+        const int input_status = checked_run(
+            req, input, in_folder(req.out_dir, stem + ".out"), names, plots, true, [&](const RunError& e) {
+                return "dorvane: " + one_line(input) + ": severe (" + std::to_string(e.number) + "): " + e.message();
             });
         // A failed input outweighs warnings under --strict.
         if (input_status == 1 || status == 0) status = input_status;

@@ -8,6 +8,7 @@
 #include "explain/run_warnings.h"
 #include "records/files.h"
 #include "records/input_unit.h"
+#include "records/made_files.h"
 #include "records/output_unit.h"
 #include "records/run_error.h"
 
@@ -22,13 +23,14 @@ int run_with_files(Run& run, const std::string& input_path, const std::string& r
                    const RunHooks& hooks) {
     RunWarnings warnings(run, absolute_name(input_path));
     const std::optional<RunError> error = run_on_files(run, input_path, report_path, warnings.attach(hooks));
+    keep_made_files();
     warnings.finish(error, error ? error->line() : "");
     return error ? 1 : 0;
 }
 
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
                                      const std::string& report_path, const RunHooks& hooks,
-                                     const std::function<void()>& after_open) {
+                                     const std::function<void()>& after_open, bool make_report_folder) {
     std::FILE* input_file = nullptr;
     std::FILE* report_file = nullptr;
     std::unique_ptr<OutputUnit> report;
@@ -38,7 +40,7 @@ std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
         // Unit 5 first: a missing input never creates the report.
         input_file = open_input_file(input_path);
         InputUnit in(5, absolute_name(input_path), input_file);
-        report_file = create_report_file(report_path);
+        report_file = create_report_file(report_path, {.make_folders = make_report_folder});
         report = std::make_unique<OutputUnit>(6, absolute_name(report_path), report_file);
         refused = true;
         if (after_open) after_open();
@@ -64,7 +66,7 @@ std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
     report.reset();
     if (report_file) std::fclose(report_file);
     if (input_file) std::fclose(input_file);
-    if (error && refused) std::remove(report_path.c_str());
+    if (error && refused) take_back_made_files();
     return error;
 }
 

@@ -24,7 +24,8 @@ void write_report_header(const Run& run, OutputUnit& report);
 // it is read: warnings on standard error (the report is the same). Returns
 // the exit status: 0, or 1 after the run-time error line (and the note on
 // where it arose) was written to standard error. The report keeps every
-// record written before an error.
+// record written before an error, and the files the run made stay
+// (made_files.h).
 int run_with_files(Run& run, const std::string& input_path, const std::string& report_path,
                    const RunHooks& hooks = {});
 
@@ -32,11 +33,15 @@ int run_with_files(Run& run, const std::string& input_path, const std::string& r
 // written to standard error; the input checks are on when hooks carry
 // them). after_open, when given, runs once both files are open and before
 // the header: it opens further output files and may throw RunError, in
-// which case the report just created (still empty) is removed again, so
-// that a refused run leaves nothing behind.
+// which case every file and folder the run made so far (the report still
+// empty) is taken back, so that a refused run leaves nothing behind. The
+// files the run made stay noted as made until the caller keeps them
+// (keep_made_files) once it has closed its own.
+// make_report_folder: the report's folder is made when missing.
 std::optional<RunError> run_on_files(Run& run, const std::string& input_path,
                                      const std::string& report_path, const RunHooks& hooks = {},
-                                     const std::function<void()>& after_open = {});
+                                     const std::function<void()>& after_open = {},
+                                     bool make_report_folder = false);
 
 // Runs on an input held in memory into a report held in memory, touching no
 // file, with the input checks on. Returns the exit status; *error_line

@@ -5,7 +5,7 @@
 namespace dorvane {
 
 RunWarnings::RunWarnings(const Run& run, std::string path, Print print)
-    : checks_(run), path_(std::move(path)), print_(std::move(print)) {
+    : checks_(run), path_(one_line(path)), print_(std::move(print)) {
     if (!print_) print_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
 }
 

@@ -1,6 +1,7 @@
 #include "export/csv_export.h"
 
 #include "export/number_text.h"
+#include "export/valid_utf8.h"
 #include "report/reading_index.h"
 
 namespace dorvane {
@@ -31,18 +32,21 @@ void append_csv_field(std::string& out, const Cell& c) {
     switch (c.kind) {
         case Cell::Kind::Real: append_number(out, c.f); break;
         case Cell::Kind::Int: out += std::to_string(c.i); break;
-        case Cell::Kind::Text:
-            if (c.s.find_first_of(",\"\r\n") == std::string_view::npos) {
-                out += c.s;
+        case Cell::Kind::Text: {
+            std::string text;  // the bytes of a title line are not always UTF-8
+            append_valid_utf8(text, c.s);
+            if (text.find_first_of(",\"\r\n") == std::string::npos) {
+                out += text;
             } else {
                 out.push_back('"');
-                for (char ch : c.s) {
+                for (char ch : text) {
                     if (ch == '"') out.push_back('"');
                     out.push_back(ch);
                 }
                 out.push_back('"');
             }
             break;
+        }
         case Cell::Kind::Empty: break;
     }
 }

@@ -2,7 +2,7 @@
 // separated by commas, records ended by CR LF, a text holding a comma, a
 // double quote or a line end enclosed in double quotes with its quotes
 // doubled). A non-finite number or a value that does not apply is an empty
-// field. Each function appends to `out`; the caller writes it to the file.
+// field; text is made valid UTF-8 (valid_utf8.h). Each function appends to `out`; the caller writes it to the file.
 #pragma once
 
 #include <string>

@@ -2,38 +2,36 @@
 
 #include "export/csv_export.h"
 #include "export/json_export.h"
+#include "export/outcome_files.h"
 #include "records/files.h"
 
 namespace dorvane {
 
-namespace {
-
-// Hands text to the file; a short write (a full disk, a size limit) is the
-// run-time error 38 on the file's unit.
 void put(const ExportFile& file, const std::string& text) {
     if (!file.f) return;
     if (std::fwrite(text.data(), 1, text.size(), file.f) != text.size())
         throw RunError{38, file.unit, absolute_name(file.path)};
 }
 
-// Opens each named file in turn; on a failure removes the ones this call
-// created, closes them and rethrows.
-struct Opening {
-    std::vector<ExportFile*> made;
+namespace {
 
-    void open(ExportFile& file, const std::string& name, int unit) {
+// Opens each named file in turn; on a failure closes the ones this call
+// opened and rethrows.
+struct Opening {
+    std::vector<ExportFile*> opened;
+
+    void open(ExportFile& file, const std::string& name, int unit, bool make_folders) {
         if (name.empty()) return;
-        file.f = create_new_file(name, unit);
+        file.f = create_new_file(name, unit, {.make_folders = make_folders});
         file.unit = unit;
         file.path = name;
-        made.push_back(&file);
+        opened.push_back(&file);
     }
 
     void undo() {
-        for (ExportFile* file : made) {
+        for (ExportFile* file : opened) {
             std::fclose(file->f);
             file->f = nullptr;
-            std::remove(file->path.c_str());
         }
     }
 };
@@ -44,10 +42,10 @@ void open_exports(ExportFiles& ex, const ExportNames& names, const Run& run,
                   const std::string& input_path, const std::string& report_path) {
     Opening o;
     try {
-        o.open(ex.readings, names.readings_csv, kReadingsCsvUnit);
-        o.open(ex.tests, names.tests_csv, kTestsCsvUnit);
-        o.open(ex.envelope, names.envelope_csv, kEnvelopeCsvUnit);
-        o.open(ex.json, names.json, kJsonUnit);
+        o.open(ex.readings, names.readings_csv, kReadingsCsvUnit, true);
+        o.open(ex.tests, names.tests_csv, kTestsCsvUnit, true);
+        o.open(ex.envelope, names.envelope_csv, kEnvelopeCsvUnit, true);
+        o.open(ex.json, names.json, kJsonUnit, names.make_json_folder);
     } catch (const RunError&) {
         o.undo();
         throw;
@@ -62,6 +60,7 @@ void open_exports(ExportFiles& ex, const ExportNames& names, const Run& run,
     append_envelope_csv_header(text);
     put(ex.envelope, text);
     put(ex.json, json_prelude(run, input_path, report_path));
+    ex.json_tests_open = ex.json.f != nullptr;
 }
 
 RunHooks export_hooks(ExportFiles& ex) {
@@ -87,27 +86,28 @@ RunHooks export_hooks(ExportFiles& ex) {
             append_envelope_csv_rows(ex.buffer, run, env);
             put(ex.envelope, ex.buffer);
         }
-        if (ex.json.f) put(ex.json, json_end(run, env, ex.warnings));
+        if (ex.json.f) {
+            put(ex.json, json_end_of_run(run, env));
+            ex.json_tests_open = false;
+        }
     };
     return hooks;
 }
 
-std::optional<RunError> close_exports(ExportFiles& ex, const std::optional<RunError>& error) {
-    std::optional<RunError> close_error;
-    if (error && ex.json.f) {
-        try {
-            put(ex.json, json_end_after_error(*error, ex.warnings));
-        } catch (const RunError&) {
-            // the run's own error is the one reported
-        }
-    }
-    for (ExportFile* file : {&ex.readings, &ex.tests, &ex.envelope, &ex.json}) {
+std::optional<RunError> close_tables(ExportFiles& ex) {
+    std::optional<RunError> error;
+    for (ExportFile* file : {&ex.readings, &ex.tests, &ex.envelope}) {
         if (!file->f) continue;
-        if (std::fclose(file->f) != 0 && !error && !close_error)
-            close_error = RunError{38, file->unit, absolute_name(file->path)};
+        if (std::fclose(file->f) != 0 && !error) error = RunError{38, file->unit, absolute_name(file->path)};
         file->f = nullptr;
     }
-    return close_error;
+    return error;
+}
+
+OutcomeFile json_outcome_file(ExportFiles& ex) {
+    return {&ex.json, [&ex](const std::optional<RunError>& outcome) {
+                return json_outcome(outcome, ex.json_tests_open, ex.warnings);
+            }};
 }
 
 }  // namespace dorvane

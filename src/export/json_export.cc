@@ -199,7 +199,7 @@ std::string json_test(const TestView& t, bool first) {
     return out;
 }
 
-std::string json_end(const Run& run, const Envelope& env, const InputWarnings* warnings) {
+std::string json_end_of_run(const Run& run, const Envelope& env) {
     // The run's own values at its end; a run without tests still has them.
     const Specimen no_specimen;
     static const Readings no_readings;
@@ -216,20 +216,17 @@ std::string json_end(const Run& run, const Envelope& env, const InputWarnings* w
     j.key("envelope");
     j.next();
     put_envelope(j, run, env);
-    put_warnings(j, warnings);
-    j.member("status", Cell(0));
-    j.member("error", Cell());
-    out += "}}\n";
     return out;
 }
 
-std::string json_end_after_error(const RunError& e, const InputWarnings* warnings) {
-    std::string out = "\n]";
+std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
+                         const InputWarnings* warnings) {
+    std::string out = tests_open ? "\n]" : "";
     JsonText j{out, false};
     put_warnings(j, warnings);
-    const std::string line = e.line();
-    j.member("status", Cell(1));
-    j.member("error", Cell(std::string_view(line)));
+    const std::string line = error ? error->line() : "";
+    j.member("status", Cell(error ? 1 : 0));
+    j.member("error", error ? Cell(std::string_view(line)) : Cell());
     out += "}}\n";
     return out;
 }

@@ -4,11 +4,13 @@
 //   {<test 1>},
 //   {<test 2>}
 //   ], <end of run>, "warnings": [...], "warning_count": 0, "status": 0, "error": null}}
+// The status and the error come last, once the run's outcome is known.
 // Keys are the column names of the CSV exports (with their units); numbers
 // are the stored single-precision values (shortest round-trip decimal),
 // non-finite values are null.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "envelope/envelope.h"
@@ -26,13 +28,16 @@ std::string json_prelude(const Run& run, const std::string& input_path,
 // One test object, preceded by a comma unless it is the first.
 std::string json_test(const TestView& t, bool first);
 
-// The end of the tests array and of the document after a complete run: the
-// general data, layout and report option in force at the end, the test
-// count, the envelope and the warnings on the input (none when null).
-std::string json_end(const Run& run, const Envelope& env, const InputWarnings* warnings = nullptr);
+// The end of the tests array and what the end of the run adds: the general
+// data, layout and report option in force at the end, the test count and
+// the envelope.
+std::string json_end_of_run(const Run& run, const Envelope& env);
 
-// The end of the document after a run-time error: the tests completed
-// before it stay, the warnings given until then, status 1 and the error line.
-std::string json_end_after_error(const RunError& e, const InputWarnings* warnings = nullptr);
+// The end of the document: the warnings on the input (none when null), then
+// status 0 and no error, or status 1 and the error
+// line; the tests array is closed first when it is still open (the run
+// ended before its end).
+std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
+                         const InputWarnings* warnings = nullptr);
 
 }  // namespace dorvane

@@ -87,7 +87,9 @@ std::string html_prelude(const Run& run, const std::string& input_path,
 }
 
 std::string html_warnings(const InputWarnings& warnings) {
-    std::string out = "<div class=\"warnings\" id=\"warnings\">\n<h2>Warnings on the input data file</h2>\n"
+    std::string out = "<div class=\"warnings\" id=\"warnings\">\n"
+                      "<style>body { display: flex; flex-direction: column; } body > header { order: -2; } "
+                      "#warnings { order: -1; }</style>\n<h2>Warnings on the input data file</h2>\n"
                       "<p>The file may be misread where these lines show (<code>dorvane --explain</code> "
                       "shows how each record is read):</p>\n<ul>\n";
     for (const InputWarning& w : warnings.shown)
@@ -150,11 +152,13 @@ std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
     return out;
 }
 
-std::string html_run(const Run& run, const Envelope& env, const std::vector<TestPoints>& tests,
+std::string html_run(const Run& run, const Envelope& env, const RunPoints& points,
                      const std::vector<NamedChart>& charts) {
+    const std::vector<TestPoints>& tests = points.kept();
     if (tests.empty()) return "";
     std::string out = "<section class=\"run\" id=\"run\">\n<h2>All tests of the run</h2>\n";
-    out += "<div class=\"tables\">\n<table><caption>Failure points</caption>\n"
+    const std::string which = points.stride() == 1 ? "" : " (" + points.which() + ")";
+    out += "<div class=\"tables\">\n<table><caption>Failure points" + which + "</caption>\n"
            "<tr><th>Test</th><th>Test number</th><th>Effective (S1+S3)/2 (kPa)</th>"
            "<th>(S1-S3)/2 (kPa)</th></tr>\n";
     for (const TestPoints& t : tests)

@@ -18,8 +18,9 @@ namespace dorvane::plot {
 std::string html_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path);
 
-// The warnings on the input data file, each with its line, for the end of
-// the page's header.
+// The warnings on the input data file, each with its line. They are known
+// only when the input is read through, so the list is written at the end of
+// the page; its own style shows it at the top, under the run header.
 std::string html_warnings(const InputWarnings& warnings);
 
 // One test: its specimen table, its single results and its charts. A test
@@ -27,8 +28,10 @@ std::string html_warnings(const InputWarnings& warnings);
 std::string html_test(const Run& run, const Specimen& sp, const Readings& rd,
                       const std::vector<NamedChart>& charts);
 
-// The run's charts and a table of the failure points and the fits.
-std::string html_run(const Run& run, const Envelope& env, const std::vector<TestPoints>& tests,
+// The run's charts and a table of the failure points the charts keep (all
+// of a run of up to kMaxFailurePoints tests, the caption says which
+// otherwise) and of the fits.
+std::string html_run(const Run& run, const Envelope& env, const RunPoints& points,
                      const std::vector<NamedChart>& charts);
 
 // The end of the page, with the error line when the run ended in one.

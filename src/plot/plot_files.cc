@@ -4,23 +4,20 @@
 
 #include "plot/html_report.h"
 #include "records/files.h"
+#include "records/made_files.h"
 
 namespace dorvane::plot {
 
 namespace {
 
-void put(const ExportFile& file, const std::string& text) {
-    if (!file.f) return;
-    if (std::fwrite(text.data(), 1, text.size(), file.f) != text.size())
-        throw RunError{38, file.unit, absolute_name(file.path)};
-}
-
-// One chart into a new file of the SVG folder.
-void write_svg(const std::string& dir, const NamedChart& c) {
+// One chart into a new file of the SVG folder; a test's charts are noted as
+// the next files of the run's series (in constant memory).
+void write_svg(const PlotFiles& pf, const NamedChart& c, bool of_test) {
     ExportFile file;
-    file.path = (std::filesystem::path(dir) / (c.chart.id + ".svg")).string();
+    file.path = (std::filesystem::path(pf.svg_dir) / (c.chart.id + ".svg")).string();
     file.unit = kSvgUnit;
-    file.f = create_new_file(file.path, kSvgUnit);
+    const bool in_series = of_test && file.path == next_in_series(pf.svg_series);
+    file.f = create_new_file(file.path, kSvgUnit, {.make_folders = true, .series = in_series ? pf.svg_series : -1});
     std::string text;
     append_svg(text, c.chart, true);
     bool ok = std::fwrite(text.data(), 1, text.size(), file.f) == text.size();
@@ -33,18 +30,14 @@ void write_svg(const std::string& dir, const NamedChart& c) {
 void open_plots(PlotFiles& pf, const PlotNames& names, const Run& run,
                 const std::string& input_path, const std::string& report_path) {
     if (!names.svg_dir.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(names.svg_dir, ignored);
         pf.svg_dir = names.svg_dir;
+        pf.svg_series = note_made_series((std::filesystem::path(pf.svg_dir) / "t").string(), kTestChartNames, ".svg");
     }
     if (names.html.empty()) return;
-    // Read back as well: the warnings, known at the end, go into the header.
-    pf.html.f = create_new_file(names.html, kHtmlUnit, true);
+    pf.html.f = create_new_file(names.html, kHtmlUnit, {.make_folders = names.make_html_folder});
     pf.html.unit = kHtmlUnit;
     pf.html.path = names.html;
-    const std::string prelude = html_prelude(run, input_path, report_path);
-    pf.html_top = static_cast<long>(prelude.rfind("</header>"));
-    put(pf.html, prelude);
+    put(pf.html, html_prelude(run, input_path, report_path));
 }
 
 RunHooks plot_hooks(PlotFiles& pf) {
@@ -53,33 +46,23 @@ RunHooks plot_hooks(PlotFiles& pf) {
         const std::vector<NamedChart> charts = test_charts(run, sp, rd);
         if (pf.html.f) put(pf.html, html_test(run, sp, rd, charts));
         if (!pf.svg_dir.empty())
-            for (const NamedChart& c : charts) write_svg(pf.svg_dir, c);
-        pf.tests.push_back(test_points(run, sp, rd));
+            for (const NamedChart& c : charts) write_svg(pf, c, true);
+        pf.points.add(test_points(run, sp, rd));
     };
     hooks.at_end = [&pf](const Run& run, const Envelope& env) {
-        const std::vector<NamedChart> charts = run_charts(run, env, pf.tests);
-        if (pf.html.f) put(pf.html, html_run(run, env, pf.tests, charts));
+        const std::vector<NamedChart> charts = run_charts(run, env, pf.points);
+        if (pf.html.f) put(pf.html, html_run(run, env, pf.points, charts));
         if (!pf.svg_dir.empty())
-            for (const NamedChart& c : charts) write_svg(pf.svg_dir, c);
+            for (const NamedChart& c : charts) write_svg(pf, c, false);
     };
     return hooks;
 }
 
-std::optional<RunError> close_plots(PlotFiles& pf, const std::optional<RunError>& error) {
-    if (!pf.html.f) return std::nullopt;
-    std::optional<RunError> close_error;
-    try {
-        if (pf.warnings && pf.warnings->count > 0 &&
-            !insert_into_file(pf.html.f, pf.html_top, html_warnings(*pf.warnings)))
-            throw RunError{38, pf.html.unit, absolute_name(pf.html.path)};
-        put(pf.html, html_end(error));
-    } catch (const RunError& e) {
-        if (!error) close_error = e;
-    }
-    if (std::fclose(pf.html.f) != 0 && !error && !close_error)
-        close_error = RunError{38, pf.html.unit, absolute_name(pf.html.path)};
-    pf.html.f = nullptr;
-    return close_error;
+OutcomeFile html_outcome_file(PlotFiles& pf) {
+    return {&pf.html, [&pf](const std::optional<RunError>& outcome) {
+                const bool any = pf.warnings && pf.warnings->count > 0;
+                return (any ? html_warnings(*pf.warnings) : std::string()) + html_end(outcome);
+            }};
 }
 
 RunHooks chain_hooks(RunHooks first, RunHooks second) {

@@ -11,6 +11,7 @@
 #include "driver/test_loop.h"
 #include "explain/input_warning.h"
 #include "export/exports.h"
+#include "export/outcome_files.h"
 #include "plot/test_charts.h"
 
 namespace dorvane::plot {
@@ -21,19 +22,20 @@ constexpr int kSvgUnit = 12;
 
 struct PlotNames {
     std::string html;     // the HTML report (empty: none)
-    std::string svg_dir;  // folder of the SVG files (empty: none)
+    std::string svg_dir;  // folder of the SVG files, made when missing (empty: none)
+    bool make_html_folder = false;  // the HTML file's folder is made when missing
 };
 
 struct PlotFiles {
     ExportFile html;
-    long html_top = 0;  // where the list of warnings goes: the end of the page's header
     std::string svg_dir;
-    std::vector<TestPoints> tests;  // what the run's charts need of each test
+    int svg_series = -1;            // the tests' SVG files among the files of the run
+    RunPoints points;               // what the run's charts keep of the tests
     const InputWarnings* warnings = nullptr;  // the input checks' warnings, listed at the top of the page
 };
 
-// Creates the HTML file and writes its opening; makes the SVG folder when
-// missing (one that cannot be made shows when its first file is created).
+// Creates the HTML file and writes its opening. The SVG folder is made
+// with its first file (one that cannot be made shows there).
 void open_plots(PlotFiles& pf, const PlotNames& names, const Run& run,
                 const std::string& input_path, const std::string& report_path);
 
@@ -42,9 +44,10 @@ void open_plots(PlotFiles& pf, const PlotNames& names, const Run& run,
 // charts (run-paths.svg, run-mohr.svg). A failed write is error 38.
 RunHooks plot_hooks(PlotFiles& pf);
 
-// Ends the page (with the error line after a failed run), lists the
-// warnings on the input at its top, and closes it.
-std::optional<RunError> close_plots(PlotFiles& pf, const std::optional<RunError>& error);
+// The page as a file that states the outcome: it ends with the warnings on
+// the input (shown at the top of the page) and the error line of a failed
+// run once everything else is closed (outcome_files.h).
+OutcomeFile html_outcome_file(PlotFiles& pf);
 
 // Both observers, the first one first.
 RunHooks chain_hooks(RunHooks first, RunHooks second);

@@ -106,15 +106,15 @@ std::vector<NamedChart> test_charts(const Run& run, const Specimen& sp, const Re
     const int n = reading_rows(sp.NREAD);
     std::vector<NamedChart> charts;
 
-    charts.push_back(strain_chart(run, rd, n, "deviator", "Deviator stress", "(S1-S3)/2", "kgf/cm2", true,
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[0], "Deviator stress", "(S1-S3)/2", "kgf/cm2", true,
                                   rd.HALF_DEVS, 0));
-    charts.push_back(strain_chart(run, rd, n, "volume", "Volumetric strain", "Volumetric strain", "%", false,
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[1], "Volumetric strain", "Volumetric strain", "%", false,
                                   rd.VOLSTRN, 2));
-    charts.push_back(strain_chart(run, rd, n, "pore-pressure", "Pore-water pressure", "Pore-water pressure",
+    charts.push_back(strain_chart(run, rd, n, kTestChartNames[2], "Pore-water pressure", "Pore-water pressure",
                                   "kgf/cm2", true, rd.PP, 3));
 
     Chart path;
-    path.id = id_of(run, "path");
+    path.id = id_of(run, kTestChartNames[3]);
     path.title = "Stress path";
     path.x_title = "(S1+S3)/2 (kPa)";
     path.y_title = "(S1-S3)/2 (kPa)";
@@ -130,7 +130,7 @@ std::vector<NamedChart> test_charts(const Run& run, const Specimen& sp, const Re
                                     rd.SEFKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
         path.series.push_back(point("", "failure-total", rd.SKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
     }
-    charts.push_back({"path", path});
+    charts.push_back({kTestChartNames[3], path});
     return charts;
 }
 
@@ -144,32 +144,52 @@ TestPoints test_points(const Run& run, const Specimen& sp, const Readings& rd) {
         p.sig = rd.SEFKPA[rd.IFAIL].v;
         p.tau = rd.TKPA[rd.IFAIL].v;
     }
-    if (run.NTEST <= kMaxPaths) {
+    if (run.NTEST <= kDetailedTests) {
         p.path_sig = values(rd.SEFKPA, n);
         p.path_tau = values(rd.TKPA, n);
     }
     return p;
 }
 
-std::vector<NamedChart> run_charts(const Run& run, const Envelope& env,
-                                   const std::vector<TestPoints>& tests) {
-    if (tests.empty()) return {};
-    const bool named = tests.size() <= 12;
-    double top = 0;  // largest sigma' + tau at failure: reach of the lines
-    for (const TestPoints& t : tests)
-        if (t.failed && std::isfinite(t.sig + t.tau)) top = std::max(top, t.sig + t.tau);
-    if (top <= 0) top = 1;
+void RunPoints::add(TestPoints p) {
+    ++tests_;
+    if ((p.test - 1) % stride_ != 0) return;
+    if (kept_.size() >= kMaxFailurePoints) {
+        // Every second point kept goes: the rest stay evenly spread.
+        std::vector<TestPoints> half;
+        for (TestPoints& t : kept_)
+            if ((t.test - 1) % (2 * stride_) == 0) half.push_back(std::move(t));
+        kept_ = std::move(half);
+        stride_ *= 2;
+        if ((p.test - 1) % stride_ != 0) return;
+    }
+    kept_.push_back(std::move(p));
+}
 
-    Chart paths;
-    paths.id = "run-paths";
-    paths.title = "Effective stress paths and envelopes";
-    paths.x_title = "Effective (S1+S3)/2 (kPa)";
-    paths.y_title = "(S1-S3)/2 (kPa)";
-    paths.x_from_zero = paths.y_from_zero = true;
+std::string RunPoints::which() const {
+    if (stride_ == 1) return "all " + std::to_string(tests_) + " tests";
+    const int n = stride_;
+    const char* th = n % 100 >= 11 && n % 100 <= 13 ? "th"
+                     : n % 10 == 1                  ? "st"
+                     : n % 10 == 2                  ? "nd"
+                     : n % 10 == 3                  ? "rd"
+                                                    : "th";
+    return "every " + std::to_string(n) + th + " test, " + std::to_string(kept_.size()) + " of " +
+           std::to_string(tests_);
+}
+
+namespace {
+
+std::string test_label(const TestPoints& t) { return "Test " + std::to_string(t.test) + " (" + t.testno + ")"; }
+
+// A run of a few tests: each test's path, its failure point carrying the
+// legend entry, and its Mohr circle.
+void draw_each_test(Chart& paths, Chart& mohr, const std::vector<TestPoints>& tests) {
+    const bool named = tests.size() <= 12;
     for (size_t k = 0; k < tests.size(); ++k) {
         const TestPoints& t = tests[k];
         const int colour = kTestColours[k % std::size(kTestColours)];
-        std::string label = named ? "Test " + std::to_string(t.test) + " (" + t.testno + ")" : "";
+        std::string label = named ? test_label(t) : "";
         if (!named && k == 0) label = "Effective stress paths of " + std::to_string(tests.size()) + " tests";
         // The path as a line, then its failure point as a marker; the
         // legend entry (line and marker) goes with the marker.
@@ -182,20 +202,10 @@ std::vector<NamedChart> run_charts(const Run& run, const Envelope& env,
         }
         paths.series.push_back(f);
     }
-
-    const FitsRun fits = fits_run(run);
-    Chart mohr;
-    mohr.id = "run-mohr";
-    mohr.title = "Mohr circles at failure";
-    mohr.x_title = "Effective normal stress (kPa)";
-    mohr.y_title = "Shear stress (kPa)";
-    mohr.x_from_zero = mohr.y_from_zero = true;
-    mohr.equal_scale = true;
     for (size_t k = 0; k < tests.size(); ++k) {
         const TestPoints& t = tests[k];
         if (!t.failed) continue;
-        Series c = curve(named ? "Test " + std::to_string(t.test) + " (" + t.testno + ")" : "",
-                         "circle", {}, {}, kTestColours[k % std::size(kTestColours)]);
+        Series c = curve(named ? test_label(t) : "", "circle", {}, {}, kTestColours[k % std::size(kTestColours)]);
         for (int a = 0; a <= 72; ++a) {
             const double th = kPi * a / 72;
             c.x.push_back(t.sig - t.tau * std::cos(th));
@@ -203,8 +213,35 @@ std::vector<NamedChart> run_charts(const Run& run, const Envelope& env,
         }
         mohr.series.push_back(c);
     }
+}
 
-    const double reach = top * 1.05;
+// A run of many tests: the failure points alone, (S1-S3)/2 over effective
+// (S1+S3)/2, which are also the tops of the Mohr circles; a legend line
+// says what is drawn instead of the paths and circles.
+void draw_failure_points(Chart& paths, Chart& mohr, const RunPoints& points) {
+    Series f = curve("Failure points of " + points.which(), "failure", {}, {}, 0);
+    f.line = false;
+    f.mark = Mark::Circle;
+    for (const TestPoints& t : points.kept()) {
+        if (!t.failed) continue;
+        f.x.push_back(t.sig);
+        f.y.push_back(t.tau);
+    }
+    Series note = curve("", "note", {}, {}, 7);
+    note.line = false;
+    const std::string upto = " are drawn for runs of up to " + std::to_string(kDetailedTests) + " tests";
+    paths.series.push_back(f);
+    note.label = "Paths" + upto;
+    paths.series.push_back(note);
+    f.label = "Tops of the circles at failure, " + points.which();
+    mohr.series.push_back(std::move(f));
+    note.label = "Circles" + upto;
+    mohr.series.push_back(std::move(note));
+}
+
+// The envelopes the end of the run fitted, over the reach of the charts.
+void draw_fits(Chart& paths, Chart& mohr, const Run& run, const Envelope& env, double reach) {
+    const FitsRun fits = fits_run(run);
     // A straight line tau = a + b sigma over the reach of the charts.
     auto line = [&](const std::string& label, const std::string& role, double a, double b, int colour,
                     bool dashed) {
@@ -247,6 +284,34 @@ std::vector<NamedChart> run_charts(const Run& run, const Envelope& env,
         }
         paths.series.push_back(s);
     }
+}
+
+}  // namespace
+
+std::vector<NamedChart> run_charts(const Run& run, const Envelope& env, const RunPoints& points) {
+    const std::vector<TestPoints>& tests = points.kept();
+    if (tests.empty()) return {};
+    double top = 0;  // largest sigma' + tau at failure: reach of the lines
+    for (const TestPoints& t : tests)
+        if (t.failed && std::isfinite(t.sig + t.tau)) top = std::max(top, t.sig + t.tau);
+    if (top <= 0) top = 1;
+
+    Chart paths;
+    paths.id = "run-paths";
+    paths.title = "Effective stress paths and envelopes";
+    paths.x_title = "Effective (S1+S3)/2 (kPa)";
+    paths.y_title = "(S1-S3)/2 (kPa)";
+    paths.x_from_zero = paths.y_from_zero = true;
+    Chart mohr;
+    mohr.id = "run-mohr";
+    mohr.title = "Mohr circles at failure";
+    mohr.x_title = "Effective normal stress (kPa)";
+    mohr.y_title = "Shear stress (kPa)";
+    mohr.x_from_zero = mohr.y_from_zero = true;
+    mohr.equal_scale = true;
+    if (points.detailed()) draw_each_test(paths, mohr, tests);
+    else draw_failure_points(paths, mohr, points);
+    draw_fits(paths, mohr, run, env, top * 1.05);
     return {{"paths", paths}, {"mohr", mohr}};
 }
 

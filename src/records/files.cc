@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
+#include "records/made_files.h"
 #include "records/run_error.h"
 
 namespace dorvane {
@@ -56,13 +56,45 @@ std::FILE* open_input_file(const std::string& name) {
     return f;
 }
 
-std::FILE* create_report_file(const std::string& name) { return create_new_file(name, 6); }
+std::FILE* create_report_file(const std::string& name, NewFile how) { return create_new_file(name, 6, how); }
 
-std::FILE* create_new_file(const std::string& name, int unit, bool read_back) {
+namespace {
+
+// Makes the missing folders of a file's name, outermost first, each noted
+// as made by the run. One that cannot be made shows when the file is
+// created; a part of the name that is not a folder is refused here.
+void make_folders_of(const std::string& name, int unit) {
+    std::vector<fs::path> missing;
+    for (fs::path dir = fs::path(name).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        struct stat st;
+        if (::stat(dir.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                throw RunError{29, unit, absolute_name(name),
+                               absolute_name(dir.string()) +
+                                   (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder")};
+            break;
+        }
+        if (errno != ENOENT && errno != ENOTDIR) break;  // ENOTDIR: a part above is no folder
+        missing.push_back(dir);
+        if (dir == dir.parent_path()) break;
+    }
+    for (auto dir = missing.rbegin(); dir != missing.rend(); ++dir) {
+        StopSignalsHeld held;
+        if (::mkdir(dir->c_str(), 0777) != 0) return;
+        note_made_folder(dir->string());
+    }
+}
+
+}  // namespace
+
+std::FILE* create_new_file(const std::string& name, int unit, NewFile how) {
     const std::string path = absolute_name(name);
     if (invalid_name(name)) throw RunError{43, unit, path};
+    if (how.make_folders) make_folders_of(name, unit);
+    // Made and noted at once: a stop signal never finds the file unnoted.
+    StopSignalsHeld held;
     // O_EXCL: an existing file, folder or (dangling) link is never opened.
-    int fd = ::open(name.c_str(), (read_back ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         switch (errno) {
             case EEXIST: case EISDIR: throw RunError{10, unit, path};
@@ -72,30 +104,14 @@ std::FILE* create_new_file(const std::string& name, int unit, bool read_back) {
             default: throw RunError{9, unit, path};
         }
     }
-    std::FILE* f = ::fdopen(fd, read_back ? "w+b" : "wb");
+    if (how.series >= 0) note_made_in_series(how.series);
+    else note_made_file(name);
+    std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
         throw RunError{30, unit, path};
     }
     return f;
-}
-
-bool insert_into_file(std::FILE* f, long at, std::string_view text) {
-    if (std::fflush(f) != 0) return false;
-    const int fd = ::fileno(f);
-    const off_t end = ::lseek(fd, 0, SEEK_END);
-    if (at < 0 || end < at) return false;
-    const off_t shift = static_cast<off_t>(text.size());
-    std::vector<char> block(1 << 16);
-    // From the end backwards, so that nothing is overwritten before it moved.
-    for (off_t pos = end; pos > at;) {
-        const size_t n = static_cast<size_t>(std::min<off_t>(static_cast<off_t>(block.size()), pos - at));
-        pos -= static_cast<off_t>(n);
-        if (::pread(fd, block.data(), n, pos) != static_cast<ssize_t>(n)) return false;
-        if (::pwrite(fd, block.data(), n, pos + shift) != static_cast<ssize_t>(n)) return false;
-    }
-    if (::pwrite(fd, text.data(), text.size(), at) != static_cast<ssize_t>(text.size())) return false;
-    return std::fseek(f, 0, SEEK_END) == 0;
 }
 
 }  // namespace dorvane

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace dorvane {
 
@@ -15,18 +14,24 @@ std::string absolute_name(const std::string& name);
 // invalid name, 29 missing file or folder, 9 a folder or unreadable file.
 std::FILE* open_input_file(const std::string& name);
 
+// How a new output file is made and noted among the files of the run.
+struct NewFile {
+    // Folders of the name that are missing are made first (a name in a
+    // folder of the exports). A part of the name that exists as anything
+    // but a folder is error 29, which says what it is.
+    bool make_folders = false;
+    // Noted as the next file of this series of made files (made_files.h),
+    // not as a file of its own.
+    int series = -1;
+};
+
 // Creates the report file (unit 6); never opens an existing one. Errors: 43
 // empty or invalid name, 10 the name exists in any form (left untouched),
 // 29 missing folder, 9 no permission, 30 too many open files.
-std::FILE* create_report_file(const std::string& name);
+std::FILE* create_report_file(const std::string& name, NewFile how = {});
 
 // Creates a new output file on the given unit by the rules of the report
-// file; read_back opens it for reading too (a file later edited in place).
-std::FILE* create_new_file(const std::string& name, int unit, bool read_back = false);
-
-// Inserts text at byte offset at of a file open for reading and writing,
-// moving what follows towards the end block by block; the stream is left at
-// the end. False when the file could not be read or written.
-bool insert_into_file(std::FILE* f, long at, std::string_view text);
+// file, and notes it (and each folder made) among the files of the run.
+std::FILE* create_new_file(const std::string& name, int unit, NewFile how = {});
 
 }  // namespace dorvane

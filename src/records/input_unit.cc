@@ -1,5 +1,6 @@
 #include "records/input_unit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -24,21 +25,26 @@ void InputUnit::fail(int number) const { throw RunError{number, unit_, path_}; }
 InputUnit::InputUnit(int unit, std::string path, std::FILE* file)
     : unit_(unit), path_(std::move(path)), file_(file) {}
 
-// The next line including a CR before its LF; false at the end of the data.
+// The next line, without its LF, cut to its first kKeptColumns bytes; false
+// at the end of the data. line_cut_ tells whether bytes were left out.
 bool InputUnit::next_line(std::string_view& line) {
     if (!file_) {
         if (pos_ >= content_.size()) return false;
         size_t end = content_.find('\n', pos_);
         if (end == std::string::npos) end = content_.size();
-        line = std::string_view(content_).substr(pos_, end - pos_);
+        line_cut_ = end - pos_ > kKeptColumns;
+        line = std::string_view(content_).substr(pos_, std::min(end - pos_, kKeptColumns));
         pos_ = end + 1;
         return true;
     }
+    // A line that crosses a block boundary keeps its first kKeptColumns
+    // bytes in long_line_; the rest is only looked through for the line end.
     long_line_.clear();
+    line_cut_ = false;
     bool partial = false;
     for (;;) {
         if (block_pos_ >= block_.size()) {
-            block_.resize(1 << 16);
+            block_.resize(kBlock);
             size_t n = std::fread(block_.data(), 1, block_.size(), file_);
             if (std::ferror(file_)) fail(24);
             block_.resize(n);
@@ -49,19 +55,24 @@ bool InputUnit::next_line(std::string_view& line) {
                 return true;
             }
         }
-        size_t end = block_.find('\n', block_pos_);
-        if (end != std::string::npos) {
-            std::string_view piece = std::string_view(block_).substr(block_pos_, end - block_pos_);
+        const size_t end = block_.find('\n', block_pos_);
+        const size_t stop = end == std::string::npos ? block_.size() : end;
+        const std::string_view piece = std::string_view(block_).substr(block_pos_, stop - block_pos_);
+        if (!partial && end != std::string::npos) {
+            // The usual case: the line lies within one block.
+            line_cut_ = piece.size() > kKeptColumns;
+            line = piece.substr(0, kKeptColumns);
             block_pos_ = end + 1;
-            if (!partial) {
-                line = piece;  // the usual case: the line lies within one block
-            } else {
-                long_line_ += piece;
-                line = long_line_;
-            }
             return true;
         }
-        long_line_.append(block_, block_pos_, std::string::npos);
+        const size_t room = kKeptColumns - long_line_.size();
+        if (piece.size() > room) line_cut_ = true;
+        long_line_.append(piece.substr(0, room));
+        if (end != std::string::npos) {
+            block_pos_ = end + 1;
+            line = long_line_;
+            return true;
+        }
         block_pos_ = block_.size();
         partial = true;
     }
@@ -74,7 +85,8 @@ bool InputUnit::next_record(std::string_view& record) {
         ended_ = true;
         return false;
     }
-    if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    // A CR just before the LF is not part of the record (a cut line has none).
+    if (!line_cut_ && !record.empty() && record.back() == '\r') record.remove_suffix(1);
     if (record == "\x1a") {
         ended_ = true;
         return false;

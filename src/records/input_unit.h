@@ -53,6 +53,12 @@ using RecordObserver = std::function<void(const RecordSeen&)>;
 
 class InputUnit {
 public:
+    // Columns of a line kept as its record. No layout reads past column 80
+    // and a free-format reading holds two numbers, so the rest of a longer
+    // line is skipped while its end is looked for: memory stays the same
+    // for a line of any length (or a file without line ends).
+    static constexpr size_t kKeptColumns = 4096;
+
     // Records from a text held in memory; path is the absolute name for errors.
     InputUnit(int unit, std::string path, std::string content);
     // Records read from an open file as they are needed (not owned), so that
@@ -97,9 +103,11 @@ private:
     std::string content_;     // the text of an in-memory unit
     size_t pos_ = 0;          // next unread byte of content_
     std::FILE* file_ = nullptr;
+    static constexpr size_t kBlock = 1 << 16;  // bytes read from the file at once
     std::string block_;       // bytes read from the file, not yet taken
     size_t block_pos_ = 0;
-    std::string long_line_;   // a line that crossed a block boundary
+    std::string long_line_;   // the kept part of a line that crossed a block boundary
+    bool line_cut_ = false;   // the line read last was longer than kKeptColumns
     int line_ = 0;
     bool ended_ = false;
     RecordObserver observer_;

@@ -23,9 +23,32 @@ const char* text_of(int number) {
 
 }  // namespace
 
+std::string one_line(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out.push_back(c);
+            continue;
+        }
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                static const char kHex[] = "0123456789abcdef";
+                out += "\\x";
+                out.push_back(kHex[u >> 4]);
+                out.push_back(kHex[u & 15]);
+            }
+        }
+    }
+    return out;
+}
+
 std::string RunError::message() const {
     std::string text = detail.empty() ? text_of(number) : detail;
-    return text + ", unit " + std::to_string(unit) + ", file " + path;
+    return one_line(text + ", unit " + std::to_string(unit) + ", file " + path);
 }
 
 std::string RunError::line() const {

@@ -160,7 +160,7 @@ TEST(CommandLine, ExportWriteFailureIsAnError) {
     fs::copy(fs::path(DORVANE_TEST_DATA) / "e2e/readings_standard_plane/input/IN.DAT", s.dir / "IN.DAT");
     // 24 KiB: the report and the CSV files fit, the JSON document does not.
     const std::string command = "bash -c \"cd '" + s.dir.string() +
-                                "' && ulimit -f 24 && trap '' XFSZ && '" DORVANE_BIN
+                                "' && ulimit -f 24 && '" DORVANE_BIN
                                 "' IN.DAT R.OUT --csv csv --json r.json 2> stderr\"";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);

@@ -195,7 +195,10 @@ TEST(InputWarnings, WarningsInJsonAndHtml) {
     const std::string page = slurp(s.dir / "r.html");
     const size_t list = page.find("<li>line 14, column 55: test 1, reading 3 of 24, field PR.DIA");
     EXPECT_NE(list, std::string::npos);
-    EXPECT_LT(list, page.find("</header>"));
+    // Known only at the end of the input, the list closes the page; its own
+    // style shows it at the top, right under the run header.
+    EXPECT_GT(list, page.rfind("</section>"));
+    EXPECT_NE(page.find("body > header { order: -2; } #warnings { order: -1; }"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 
     fs::copy(kExamples / "cu_clay_standard.dat", s.dir / "GOOD.DAT");

@@ -43,8 +43,8 @@ struct Scratch {
 
 TEST(ReportWriteFailure, FileSizeLimitIsAnErrorNotSuccess) {
     Scratch s;
-    // 1 KiB limit; with SIGXFSZ ignored the write itself fails.
-    int status = s.run("ulimit -f 1; trap '' XFSZ;", "OUT.REP");
+    // 1 KiB limit: the program ignores SIGXFSZ, so the write itself fails.
+    int status = s.run("ulimit -f 1;", "OUT.REP");
     EXPECT_EQ(status, 1);
     // The error is the last line (the input's warnings come before it).
     const std::string error =

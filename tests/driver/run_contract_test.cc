@@ -2,6 +2,7 @@
 // one run-time error line and status 1, with what was written kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,6 +109,40 @@ TEST(RunContract, BrokenFreeFormReading) {
     Outcome o = run(input);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.error, "dorvane: severe (59): list-directed I/O syntax error, unit 5, file /INPUT.DAT");
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+// Lines longer than any record, and than the blocks a file is read in: a
+// line is read as its first columns, so the reports stay those of the
+// lines padded to 80 columns, from a file and from memory alike.
+TEST(RunContract, LongLinesReadAsTheirFirstColumns) {
+    const std::string examples = std::string(DORVANE_TEST_DATA) + "/../../examples/";
+    for (const char* name : {"cu_clay_standard", "cd_sand_extended", "uu_clay_short"}) {
+        std::string padded, longer;
+        for (std::string line : lines_of(slurp(examples + name + ".dat"))) {
+            line.resize(80, ' ');
+            padded += line + "\n";
+            longer += line + std::string(70000, 'x') + "\r\n";
+        }
+        const Outcome memory = run(longer);
+        EXPECT_EQ(memory.status, 0) << name;
+        EXPECT_EQ(memory.report, run(padded).report) << name;
+
+        char dir_name[] = "/tmp/dorvane-long-XXXXXX";
+        const std::string dir = mkdtemp(dir_name);
+        std::ofstream(dir + "/IN.DAT", std::ios::binary) << longer;
+        dorvane::Run r;
+        r.input_name = "INPUT.DAT   ";
+        r.report_name = "REPORT.OUT  ";
+        EXPECT_FALSE(run_on_files(r, dir + "/IN.DAT", dir + "/R.OUT").has_value()) << name;
+        EXPECT_EQ(slurp(dir + "/R.OUT"), memory.report) << name;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
