@@ -96,6 +96,7 @@ std::string ascii_text(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const Decoded d = decode(utf8, i);
         i += d.length;
+        if (d.code == '\r' && utf8.substr(i, 1) == "\n") continue;  // CR LF: one line end, one space
         if (!d.valid) out += '?';
         else if (d.code >= 0x20 && d.code < 0x7F) out += static_cast<char>(d.code);
         else out += spelling_of(d.code);

@@ -2,9 +2,10 @@
 // rule). Text is read as UTF-8: letters lose their marks (e-acute -> e,
 // sharp s -> ss, ae ligature -> ae), common signs get an ASCII spelling
 // (degree -> deg, plus-minus -> +/-, en dash -> -, curly quotes -> ' and ",
-// micro -> u, Greek letters by name), the tab and line ends become a space,
-// a BOM or zero-width space is dropped, and anything else (another
-// character, a control character, bytes that are not UTF-8) becomes "?".
+// micro -> u, Greek letters by name), the tab and a line end (LF, CR LF or
+// CR) become a space, a BOM or zero-width space is dropped, and anything
+// else (another character, a control character, bytes that are not UTF-8)
+// becomes "?".
 #pragma once
 
 #include <string>

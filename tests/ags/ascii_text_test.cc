@@ -18,7 +18,7 @@ TEST(AgsAsciiText, TransliteratesUtf8AndReplacesTheRest) {
         {"45\xC2\xB0 \xC2\xB1" "2 \xC2\xB5m", "45deg +/-2 um"},
         {"\xE2\x80\x9C" "soft\xE2\x80\x9D \xE2\x80\x93 firm\xE2\x80\xA6", "\"soft\" - firm..."},
         {"\xCF\x86' = 30 \xCF\x83" "3", "phi' = 30 sigma3"},
-        {"a\tb\r\nc", "a b  c"},                  // tab and line ends: spaces
+        {"a\tb\r\nc\nd\re", "a b c d e"},        // tab and line ends: a space each
         {"\xEF\xBB\xBF" "BOM", "BOM"},            // a BOM is dropped
         {"x\x01y\x7F", "x?y?"},                   // other control characters
         {"\xE6\xB0\xB4", "?"},                    // a character without spelling: one "?"
