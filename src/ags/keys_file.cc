@@ -99,6 +99,7 @@ private:
         column_at_.fill(-1);
         for (size_t i = 0; i < header.fields.size(); ++i) {
             const std::string name = trimmed(header.fields[i]);
+            if (name.empty()) refuse(header.line, "column " + std::to_string(i + 1) + " has no name");
             int c = 0;
             while (c < kColumnCount && !same_name(kColumnNames[static_cast<size_t>(c)], name)) ++c;
             if (c == kColumnCount)

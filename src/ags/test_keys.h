@@ -21,6 +21,7 @@ struct RunTest {
 
 class TestKeys {
 public:
+    // keys must outlive this object.
     explicit TestKeys(const KeysFile& keys);
 
     // The row of the run's next test; nullptr when there is none for it.

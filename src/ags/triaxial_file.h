@@ -4,6 +4,16 @@
 // specimen (TRIG for a total-stress test, TREG for an effective-stress
 // one) and of its test stage (TRIT or TRET), every row with the specimen
 // keys of the sample register. The caller fills in the results.
+//
+// A run uses it so that a refusal comes before anything is written:
+//  1. before any file of the run is opened: read_keys (keys_file.h),
+//     transfer_date (transfer_date.h) and this constructor; a Refusal ends
+//     the run there (status 2, its line on standard error);
+//  2. as each test completes: TestKeys::row_of (test_keys.h), then
+//     add_test with that row and the results set on the rows returned;
+//  3. at the end: TestKeys::refusal(); when there is one, the AGS file is
+//     not written and the run is refused as a whole (its files removed);
+//     else text() is the file's content.
 #pragma once
 
 #include <optional>

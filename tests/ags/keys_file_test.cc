@@ -76,6 +76,7 @@ TEST(AgsKeysFile, RefusesEachFaultWithOneLine) {
         {"", "KEYS.csv: no header line"},
         {"test,LOCA_ID,DEPTH\n", "KEYS.csv:1: unknown column \"DEPTH\" (the columns are test or test_number, LOCA_ID,"},
         {"test,LOCA_ID,loca_id\n", "KEYS.csv:1: the column LOCA_ID twice"},
+        {"test,LOCA_ID,\n", "KEYS.csv:1: column 3 has no name"},
         {"test,test_number,LOCA_ID\n", "KEYS.csv:1: the columns test and test_number both"},
         {"LOCA_ID,SAMP_TOP\n", "KEYS.csv:1: no column test or test_number"},
         {"test,LOCA_ID,SAMP_TOP,SAMP_REF,SAMP_TYPE,SAMP_ID,SPEC_DPTH\n", "KEYS.csv:1: no column SPEC_REF"},
