@@ -40,12 +40,17 @@ Decoded decode(std::string_view s, size_t i) {
     return {code, n, n == static_cast<size_t>(length)};
 }
 
-// U+00A0..U+00BF, signs; "?" where ASCII has no fair spelling.
+// U+00A0..U+00BF, signs; "?" where ASCII has no fair spelling. By rows:
+// no-break space, inverted !, cent, pound, currency, yen, broken bar,
+// section; diaeresis, copyright, ordinal a, guillemet, not, soft hyphen,
+// registered, macron; degree, plus-minus, superscripts 2 and 3, acute,
+// micro, pilcrow, middle dot; cedilla, superscript 1, ordinal o,
+// guillemet, fractions, inverted ?.
 constexpr std::array<std::string_view, 32> kLatin1Signs = {
-    " ", "!", "c", "GBP", "?", "JPY", "|", "?",    // nbsp, inverted !, cent, pound, currency, yen, broken bar, section
-    "?", "(C)", "a", "<<", "?", "", "(R)", "?",    // diaeresis, copyright, ordinal a, guillemet, not, soft hyphen, registered, macron
-    "deg", "+/-", "2", "3", "'", "u", "?", ".",    // degree, plus-minus, superscript 2 and 3, acute, micro, pilcrow, middle dot
-    ",", "1", "o", ">>", "1/4", "1/2", "3/4", "?",  // cedilla, superscript 1, ordinal o, guillemet, fractions, inverted ?
+    " ",   "!",   "c", "GBP", "?",   "JPY", "|",   "?",  //
+    "?",   "(C)", "a", "<<",  "?",   "",    "(R)", "?",  //
+    "deg", "+/-", "2", "3",   "'",   "u",   "?",   ".",  //
+    ",",   "1",   "o", ">>",  "1/4", "1/2", "3/4", "?",  //
 };
 
 // U+00C0..U+00FF and U+0100..U+017F: the letter without its marks; '*'

@@ -103,9 +103,10 @@ private:
             int c = 0;
             while (c < kColumnCount && !same_name(kColumnNames[static_cast<size_t>(c)], name)) ++c;
             if (c == kColumnCount)
-                refuse(header.line, "unknown column \"" + ascii_text(name) + "\" (the columns are test or test_number, " +
-                                        "LOCA_ID, SAMP_TOP, SAMP_REF, SAMP_TYPE, SAMP_ID, SPEC_REF, SPEC_DPTH, and " +
-                                        "TYPE, COND, SPEC_DESC, SPEC_PREP, METH, LAB, CRED, REM)");
+                refuse(header.line, "unknown column \"" + ascii_text(name) +
+                                        "\" (the columns are test or test_number, LOCA_ID, SAMP_TOP, SAMP_REF, "
+                                        "SAMP_TYPE, SAMP_ID, SPEC_REF, SPEC_DPTH, and TYPE, COND, SPEC_DESC, "
+                                        "SPEC_PREP, METH, LAB, CRED, REM)");
             if (column_at_[static_cast<size_t>(c)] >= 0)
                 refuse(header.line, "the column " + std::string(kColumnNames[static_cast<size_t>(c)]) + " twice");
             column_at_[static_cast<size_t>(c)] = static_cast<int>(i);
@@ -131,7 +132,8 @@ private:
         for (const std::string& f : r.fields) empty = empty && trimmed(ascii_text(f)).empty();
         if (empty) return;
         if (r.fields.size() != columns_)
-            refuse(r.line, std::to_string(r.fields.size()) + " fields where the header has " + std::to_string(columns_));
+            refuse(r.line,
+                   std::to_string(r.fields.size()) + " fields where the header has " + std::to_string(columns_));
         KeyRow row;
         row.line = r.line;
         read_test(r, row);
@@ -147,7 +149,8 @@ private:
         k.spec_ref = value(r, kSpecRef);
         k.spec_dpth = depth(r, kSpecDpth, test);
         row.type = test_type(r, test);
-        row.cond = value(r, kCond).empty() ? "" : code(r, kCond, abbreviations("TRIG_COND"), test, "an AGS sample condition");
+        if (!value(r, kCond).empty())
+            row.cond = code(r, kCond, abbreviations("TRIG_COND"), test, "an AGS sample condition");
         row.spec_desc = value(r, kSpecDesc);
         row.spec_prep = value(r, kSpecPrep);
         row.meth = value(r, kMeth);
@@ -176,7 +179,8 @@ private:
     Decimal depth(const CsvRecord& r, Column c, const std::string& test) const {
         const std::string text = value(r, c);
         const std::optional<Decimal> d = Decimal::parse(text);
-        if (!d) refuse(r.line, test + ": " + std::string(kColumnNames[c]) + " \"" + text + "\" is not a depth in metres");
+        if (!d)
+            refuse(r.line, test + ": " + std::string(kColumnNames[c]) + " \"" + text + "\" is not a depth in metres");
         return *d;
     }
 
@@ -185,8 +189,8 @@ private:
         const std::string text = value(r, c);
         const std::optional<std::string> listed = listed_code(list, text);
         if (!listed)
-            refuse(r.line, test + ": " + std::string(kColumnNames[c]) + " \"" + text + "\" is not " + std::string(what) +
-                               " (" + codes_of(list) + ")");
+            refuse(r.line, test + ": " + std::string(kColumnNames[c]) + " \"" + text + "\" is not " +
+                               std::string(what) + " (" + codes_of(list) + ")");
         return *listed;
     }
 
@@ -201,8 +205,7 @@ private:
 
     // One row per test, per specimen, and one sample per SAMP_ID.
     void check_unique(const KeyRow& row, const std::string& test) {
-        const std::string reference = keys_.by_test_number ? test_number_text(row.test_number) : std::to_string(row.test);
-        const auto [same_test, new_test] = row_of_test_.emplace(reference, row.line);
+        const auto [same_test, new_test] = row_of_test_.emplace(test, row.line);
         if (!new_test) refuse(row.line, test + " has a row already, on line " + std::to_string(same_test->second));
 
         const SpecimenKeys& k = row.keys;
@@ -238,7 +241,8 @@ std::string test_number_text(float number) {
 }
 
 std::string test_name(const KeysFile& keys, const KeyRow& row) {
-    return keys.by_test_number ? "test number " + test_number_text(row.test_number) : "test " + std::to_string(row.test);
+    if (keys.by_test_number) return "test number " + test_number_text(row.test_number);
+    return "test " + std::to_string(row.test);
 }
 
 KeysFile parse_keys(std::string_view text, const std::string& path) { return RegisterReader(text, path).read(); }

@@ -25,7 +25,8 @@ const KeyRow* TestKeys::row_of(const RunTest& test) {
         const std::string number = test_number_text(*test.test_number);
         // A NaN compares equal to every key of an ordered map: look up
         // only numbers, which a register row can hold.
-        const auto at = std::isfinite(*test.test_number) ? row_of_number_.find(*test.test_number) : row_of_number_.end();
+        const float n = *test.test_number;
+        const auto at = std::isfinite(n) ? row_of_number_.find(n) : row_of_number_.end();
         if (at == row_of_number_.end()) fault = name + " (test number " + number + ") has no row";
         else if (taken_by_[at->second] != 0)
             fault = "tests " + std::to_string(taken_by_[at->second]) + " and " + std::to_string(test.place) +
@@ -43,7 +44,8 @@ const KeyRow* TestKeys::row_of(const RunTest& test) {
 std::optional<std::string> TestKeys::refusal() const {
     if (faults_ == 0) return std::nullopt;
     std::string line = keys_.path + ": " + first_fault_;
-    if (faults_ > 1) line += " (and " + std::to_string(faults_ - 1) + (faults_ == 2 ? " more test" : " more tests") + ")";
+    if (faults_ == 2) line += " (and 1 more test)";
+    if (faults_ > 2) line += " (and " + std::to_string(faults_ - 1) + " more tests)";
     return line;
 }
 
