@@ -126,6 +126,16 @@ std::string complete_file() {
         row.set("TREG_COH", 5.4f);
         row.set("TREG_PHI", 28.35f);
     }
+    // Further stages of the UU specimen with numbers at the edges of their
+    // formats, so that the checker judges the rounding too.
+    GroupRows& stages = file.rows(kTritGroup);
+    int stage = 1;
+    for (const double v : {0.0996, 9.96, 99500.0, 0.000123, 12345.0, 5.0, -0.000123, 0.995, 0.5, 2.5, -0.0, -0.004}) {
+        Row row = stages.rows().front();
+        row.set("TRIT_TESN", std::to_string(++stage));
+        for (const char* heading : {"TRIT_STRN", "TRIT_RATE", "TRIT_CELL", "TRIT_BDEN"}) row.set(heading, v);
+        stages.rows().push_back(row);
+    }
     return file.text();
 }
 
