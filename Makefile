@@ -15,10 +15,11 @@ all: build
 
 # The compilers and CMake; GoogleTest; the header-only libraries the program
 # is built with (CLI11 for the command line, nlohmann-json for the JSON
-# export); and what the install checks use: groff (manual page), dpkg-dev,
-# file and lintian (the package), zsh and fish (their completions).
+# export); what the install checks use: groff (manual page), dpkg-dev,
+# file and lintian (the package), zsh and fish (their completions); and
+# pandas for the AGS4 checker the AGS tests run (tools/ags4-check).
 DEPS := cmake g++ libgtest-dev libcli11-dev nlohmann-json3-dev \
-        groff-base dpkg-dev file lintian zsh fish
+        groff-base dpkg-dev file lintian zsh fish python3-pandas
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 deps:
 	@missing=$$(for p in $(DEPS); do \
