@@ -7,7 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/batch.h"
-#include "explain/explain_input.h"
+#include "driver/explain_command.h"
 #include "version.h"
 
 namespace dorvane {

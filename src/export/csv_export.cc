@@ -2,7 +2,7 @@
 
 #include "export/number_text.h"
 #include "export/valid_utf8.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {

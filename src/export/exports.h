@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/test_loop.h"
 #include "explain/input_warning.h"
 #include "records/run_error.h"
+#include "records/run_observer.h"
 #include "records/run_state.h"
 
 namespace dorvane {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "export/number_text.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane {
 

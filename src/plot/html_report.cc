@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "export/export_columns.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane::plot {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/test_loop.h"
 #include "explain/input_warning.h"
 #include "export/exports.h"
 #include "export/outcome_files.h"

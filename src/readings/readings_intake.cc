@@ -12,8 +12,7 @@ namespace dorvane {
 namespace {
 
 // Every test starts from the fields its own layout supplies and zeros
-// elsewhere; the running values (already cleared with the specimen state)
-// are kept.
+// elsewhere; the running values (just cleared) are kept.
 void clear_readings_block(Readings& r) {
     Readings fresh;
     fresh.KPLANE = r.KPLANE;
@@ -61,6 +60,7 @@ void read_readings(Run& run, Specimen& sp, Readings& r, InputUnit& in) {
         throw RunError{99, in.unit(), in.path(),
                        "more than 80 readings in one test (" + std::to_string(nread) + ")"};
     }
+    clear_reduction_state(r);
     clear_readings_block(r);
     for (int i = 1; i <= nread; ++i) read_one_reading(run, r, i, in);
     carry_clock_fields(nread, r);

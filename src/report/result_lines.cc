@@ -1,6 +1,6 @@
 #include "report/result_lines.h"
 
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane {
 

@@ -1,6 +1,6 @@
 #include "report/stress_path_table.h"
 
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane {
 

@@ -26,7 +26,7 @@ constexpr float kMinPlaneAngle = 0.1747f;
 
 }  // namespace
 
-void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
+void prepare_specimen(Run& run, Specimen& s) {
     InputFields& in = run.in;
     const bool extended = extended_layout(run);
 
@@ -183,9 +183,6 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
 
     // 17.
     s.CAVITY = ((in.WSPINL - in.MASS) * 100.0f) / (s.VOLINL * s.DENSBK);
-
-    // 18. A new test starts its reading reduction from nothing.
-    clear_reduction_state(readings);
 
     // 19. ALPHA back in degrees for the report.
     in.ALPHA = in.ALPHA * 180.0f / run.PI;

@@ -88,13 +88,17 @@ TEST(ReadReadings, ModeCode2ReadsTwoFreeFormatNumbers) {
     EXPECT_EQ(in.line_number(), 3);
 }
 
-TEST(ReadReadings, FieldsNotCarriedAreZeroInEveryTest) {
+TEST(ReadReadings, EveryTestStartsFromNothing) {
     ReadingsBench b;
     b.sp.NREAD = 1;
     InputUnit first = unit_of("  50   1   2   3   4   5   2   6     2.0   105.0    37.0     1.0\n");
     read_readings(b.run, b.sp, b.r, first);
     ASSERT_EQ(b.r.PARA2[1].v, 2.0f);
-    b.r.COR_AR[1] = 9.0f;  // a result of the earlier test
+    b.r.COR_AR[1] = 9.0f;  // results and running values of the earlier test
+    b.r.KPLANE = 3;
+    b.r.VLEAK = 1.5f;
+    b.r.THOURS = 2.0f;
+    b.r.DIALCR = 4.0f;
 
     b.run.in.MODE = 2.0f;
     InputUnit second = unit_of("105 37\n");
@@ -104,6 +108,10 @@ TEST(ReadReadings, FieldsNotCarriedAreZeroInEveryTest) {
     EXPECT_EQ(b.r.PARA2[1].v, 0.0f);
     EXPECT_EQ(b.r.PARA3[1].v, 0.0f);
     EXPECT_EQ(b.r.COR_AR[1].v, 0.0f);
+    EXPECT_EQ(b.r.KPLANE, 0);
+    EXPECT_EQ(b.r.VLEAK.v, 0.0f);
+    EXPECT_EQ(b.r.THOURS.v, 0.0f);
+    EXPECT_EQ(b.r.DIALCR.v, 0.0f);
 }
 
 TEST(ReadReadings, ExactlyNreadRecordsFromTheReadingsCount) {
@@ -111,7 +119,7 @@ TEST(ReadReadings, ExactlyNreadRecordsFromTheReadingsCount) {
     b.run.in.RNREAD = 12.7f;
     b.run.in.H = 10.0f;
     Readings readings;
-    prepare_specimen(b.run, b.sp, readings);
+    prepare_specimen(b.run, b.sp);
     EXPECT_EQ(b.sp.NREAD, 12);
     EXPECT_EQ(b.sp.NREAD80, 10);
     std::string text;
