@@ -1,6 +1,7 @@
 // The summary of all tests and the envelope lines of each pass.
 #include "envelope/envelope_routine.h"
 #include "records/output_unit.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -8,7 +9,7 @@ namespace {
 
 void write_summary(const AllTestsTable& sig, const AllTestsTable& tau, int n, Real repopt,
                    OutputUnit& rep) {
-    if (repopt.v == 9.0f) {
+    if (ultimate_reading_option(repopt)) {
         // Result set 2 is the ultimate state.
         rep.write("(/, 1X, ' SUMMARY OF ALL TESTS:', 17X, 'AT             AT', /, 2X, 'NOTE: SIG = (S1+S3)/2 (KPA)', 7X, '  PEAK STR.      ULT. STR.   ', /, 8X, 'TAU = (S1-S3)/2 (KPA)', 7X, 'SIG    TAU      SIG    TAU', /, 36X, 28('-'))");
     } else {
@@ -59,8 +60,9 @@ void write_envelope_lines(const AllTestsTable& sig, const AllTestsTable& tau, in
         return;
     }
     write_summary(sig, tau, n, repopt, rep);
-    if (regopt == 1 || regopt == 3 || regopt == 4 || regopt == 5) write_through_origin(env, rep);
-    if (regopt == 2 || regopt == 3 || regopt == 5) write_ordinary_linear(env, rep);
+    const EnvelopeFits fits = fits_selected(regopt);
+    if (fits.through_origin) write_through_origin(env, rep);
+    if (fits.ordinary) write_ordinary_linear(env, rep);
 }
 
 void envelope_routine(const AllTestsTable& sig, const AllTestsTable& tau, int n,

@@ -114,7 +114,7 @@ void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& 
     end_record(out);
 
     if (f.any) {
-        for (int k = 1; k <= run.NTESTS; ++k) {
+        for (int k = 1; k <= run.NTEST; ++k) {
             append_text_field(out, "test");
             append_field(out, Cell(k));
             append_field(out, Cell(env.SIGALL.at(k, 1)));

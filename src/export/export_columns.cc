@@ -4,6 +4,8 @@
 
 #include "readings/reading_index.h"
 #include "specimen/layout_kind.h"
+#include "records/units.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -50,7 +52,7 @@ Cell at_ultimate(const TestView& t) {
 
 // The deformation dial as the readings table prints it: the corrected
 // deformation in cm over 0.00254, rounded to single precision.
-Cell s_dial_mil(const TestView& t, int i) { return Real(t.rd.S_DIAL[i] / 0.00254f); }
+Cell s_dial_mil(const TestView& t, int i) { return Real(t.rd.S_DIAL[i] / kCmPerDialDivision); }
 
 Cell on_plane(const TestView& t, int i) { return t.rd.ON_PLANE[i] ? 1 : 0; }
 
@@ -251,8 +253,8 @@ const TestColumn kTestRecords[] = {
 
 // The bedding and seating lengths as the result lines print them, in
 // thousandths of an inch, rounded to single precision.
-Cell bedding_mil(const TestView& t) { return Real(t.sp.BEDDING / 0.00254f); }
-Cell seating_mil(const TestView& t) { return Real(t.sp.SEATING / 0.00254f); }
+Cell bedding_mil(const TestView& t) { return Real(t.sp.BEDDING / kCmPerDialDivision); }
+Cell seating_mil(const TestView& t) { return Real(t.sp.SEATING / kCmPerDialDivision); }
 
 const TestColumn kSpecimen[] = {
     {"S3IKGC_kgf_cm2", specimen_value<&Specimen::S3IKGC>},
@@ -413,16 +415,7 @@ std::string_view layout_name(const Run& run) {
     return "standard";
 }
 
-bool ultimate_reported(const Run& run) { return run.in.REPOPT == 9.0f; }
+bool ultimate_reported(const Run& run) { return ultimate_reading_option(run.in.REPOPT); }
 
-FitsRun fits_run(const Run& run) {
-    FitsRun f;
-    f.any = run.NTEST > 1 && run.REGOPT > 0;
-    const int o = run.REGOPT;
-    f.through_origin = f.any && (o == 1 || o == 3 || o == 4 || o == 5);
-    f.ordinary = f.any && (o == 2 || o == 3 || o == 5);
-    f.power_curve = f.any && (o == 4 || o == 5);
-    return f;
-}
 
 }  // namespace dorvane

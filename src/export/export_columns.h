@@ -14,6 +14,7 @@
 #include "readings/readings.h"
 #include "records/run_state.h"
 #include "specimen/specimen.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -73,16 +74,5 @@ std::string_view layout_name(const Run& run);
 
 // Report option 9: the ultimate reading is determined and exported.
 bool ultimate_reported(const Run& run);
-
-// Which envelope fits the end of the run made: all tests' SIG/TAU pairs are
-// fitted for two or more tests and a positive regression option; the
-// option selects the fits. A fit that did not run is not exported.
-struct FitsRun {
-    bool any = false;             // the summary of all tests
-    bool through_origin = false;  // COFZRC, PHIZRC
-    bool ordinary = false;        // COFCOR, COHESN, PHILRG
-    bool power_curve = false;     // COFCOR of the logarithms, ACONST, BEXPNT, strength table
-};
-FitsRun fits_run(const Run& run);
 
 }  // namespace dorvane

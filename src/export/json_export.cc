@@ -112,7 +112,7 @@ void put_envelope(JsonText& j, const Run& run, const Envelope& env) {
     j.key("tests");
     j.next();
     j.open('[');
-    for (int k = 1; f.any && k <= run.NTESTS; ++k) {
+    for (int k = 1; f.any && k <= run.NTEST; ++k) {
         j.next();
         j.open('{');
         j.member("test", Cell(k));

@@ -6,6 +6,7 @@
 #include "readings/seating_correction.h"
 #include "records/run_error.h"
 #include "specimen/layout_kind.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -64,7 +65,7 @@ void read_readings(Run& run, Specimen& sp, Readings& r, InputUnit& in) {
     clear_readings_block(r);
     for (int i = 1; i <= nread; ++i) read_one_reading(run, r, i, in);
     carry_clock_fields(nread, r);
-    if (run.in.SEATOP == 1.0f || run.in.SEATOP == 2.0f) correct_seating(run, sp, r);
+    if (seating_corrected(run.in.SEATOP)) correct_seating(run, sp, r);
 }
 
 }  // namespace dorvane

@@ -6,6 +6,7 @@
 #include "readings/filter_paper.h"
 #include "readings/shear_plane.h"
 #include "specimen/layout_kind.h"
+#include "records/units.h"
 
 namespace dorvane {
 
@@ -97,7 +98,7 @@ void convert_pore_pressure(const Run& run, Readings& r, int i) {
     } else if (code > 2.0f && code <= 3.0f) {
         pp = ((pp - in.ZEROLF) * 0.06715f) - 0.01f;
     } else if (code > 3.0f) {
-        pp = ((pp - 1.0f) * 0.0703f) + 0.04f;
+        pp = ((pp - 1.0f) * kKgfCm2PerPsi) + 0.04f;
     }
 }
 
@@ -147,12 +148,12 @@ void reduce_reading(Run& run, const Specimen& sp, Readings& r, int i) {
     }
 
     // Leakage and the dial correction for changes of cell pressure.
-    const Real sl = extended ? Real(r.APP_SIG3[i] * 0.0703f + 0.022f) : sp.S3IKGC;
+    const Real sl = extended ? Real(r.APP_SIG3[i] * kKgfCm2PerPsi + 0.022f) : sp.S3IKGC;
     r.VLEAK = ((sl * in.SLFPR) * r.DTMIN[i]) + r.VLEAK;
     r.DIALCR = (da * 0.0369f) + r.DIALCR;
 
     // Axial deformation and ram travel in cm.
-    const Real c = in.DIALSC != 0.0f ? in.DIALSC : Real(0.00254f);
+    const Real c = in.DIALSC != 0.0f ? in.DIALSC : Real(kCmPerDialDivision);
     r.S_DIAL[i] = (r.DIALCR + r.S_DIAL[i]) * c;
     r.RAMTRV[i] = r.RAMTRV[i] * c;
     const Real vr = run.ARAM * r.RAMTRV[i];
@@ -161,7 +162,7 @@ void reduce_reading(Run& run, const Specimen& sp, Readings& r, int i) {
     if (short_recs) {
         r.SIG3UC[i] = sp.S3IKGC;
     } else if (extended) {
-        r.SIG3UC[i] = r.APP_SIG3[i] * 0.0703f + 0.037f;
+        r.SIG3UC[i] = r.APP_SIG3[i] * kKgfCm2PerPsi + 0.037f;
     } else {
         r.SIG3UC[i] = in.CPSLOP * r.APP_SIG3[i] + in.CPCONS;
     }
@@ -197,7 +198,7 @@ void reduce_reading(Run& run, const Specimen& sp, Readings& r, int i) {
     }
 
     // Strains; em keeps the dial correction as a floor (always in 0.001 in).
-    const Real em = (r.DIALCR * 0.00254f) / sp.HSOFSH;
+    const Real em = (r.DIALCR * kCmPerDialDivision) / sp.HSOFSH;
     r.EPSAX[i] = (r.S_DIAL[i] - sp.SEATING) / sp.HSOFSH;
     if (r.EPSAX[i] < em) r.EPSAX[i] = em;
     r.EPSVOL[i] = dv / sp.VOLSOS;

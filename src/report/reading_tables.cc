@@ -1,4 +1,5 @@
 #include "report/reading_tables.h"
+#include "records/units.h"
 
 namespace dorvane {
 
@@ -8,7 +9,7 @@ void write_reading_tables(const Run&, const Specimen& sp, const Readings& r, Out
     rep.write("(' APP.SIG3 DURATION VOLCH    P.P.   PARA2  S.DIAL PR.DIA  PARA3 AXSTRN  VOLSTRN  EFF.NS .5(DEVS) TOT.ST  COR.AR. ERRAC  S1/S3', /, ' (LB/IN2)  (MIN)   (CC)   (KG/CM2) (NUM)  .001IN .0001IN (NUM) (%)', 6X, '(%)', 4X, 'KG/CM2  KG/CM2  KG/CM2   (CM2)   (%)   RATIO', /, 1X, 123('-'))");
     for (int i = 1; i <= n; ++i) {
         // The corrected deformation in thousandths of an inch.
-        const double s_dial = r.S_DIAL[i] / 0.00254f;
+        const double s_dial = r.S_DIAL[i] / kCmPerDialDivision;
         rep.write("(F7.2, F9.1, F7.2, F9.3, F7.1, 3F7.1, F7.3, F9.3, 3F8.3, F9.2, F7.2, F7.3)",
                   {r.APP_SIG3[i], r.DURATION[i], r.VOLCH[i], r.PP[i], r.PARA2[i], s_dial,
                    r.PR_DIA[i], r.PARA3[i], r.AXSTRN[i], r.VOLSTRN[i], r.EFF_NS[i],

@@ -1,6 +1,7 @@
 #include "specimen/specimen_blocks.h"
 
 #include "specimen/layout_kind.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -67,7 +68,7 @@ void write_end_of_consolidation(const Specimen& s, OutputUnit& rep) {
 void write_specimen_blocks(const Run& run, const Specimen& sp, OutputUnit& rep) {
     if (short_layout(run)) {
         // The coefficient record came with the test only for these options.
-        if (run.in.SEATOP == 2.0f || run.in.SEATOP == 3.0f) write_coefficient_line(run.in, rep);
+        if (coefficients_read(run.in.SEATOP)) write_coefficient_line(run.in, rep);
         write_sample_properties(run, sp, rep);
     } else {
         write_apparatus_constants(run, sp, rep);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "specimen/layout_kind.h"
+#include "records/units.h"
 
 namespace dorvane {
 
@@ -32,7 +33,7 @@ void prepare_specimen(Run& run, Specimen& s) {
 
     // 1. Diameter measured with the dial gauge around a reference.
     if (in.DREF != 0.0f) {
-        in.D = ((in.DIALR1 + in.DIALR2) / 2.0f - in.DIALR0) * 0.00254f + in.DREF;
+        in.D = ((in.DIALR1 + in.DIALR2) / 2.0f - in.DIALR0) * kCmPerDialDivision + in.DREF;
     }
 
     // 2. Area fraction from the shortening in consolidation.
@@ -56,7 +57,6 @@ void prepare_specimen(Run& run, Specimen& s) {
 
     // 5. Test counter.
     run.NTEST += 1;
-    run.NTESTS = run.NTEST;
 
     // 6. Failure plane; ALPHA is held in radians until step 19.
     in.ALPHA = run.PI * in.ALPHA / 180.0f;
@@ -147,14 +147,14 @@ void prepare_specimen(Run& run, Specimen& s) {
     Real r = (run.ARAM * s.S3IKGC) / (in.PR_RG_CONS * 10.0f);
     s.EXTCLI = switch_on(in.KEXTCL) ? Real(in.DIAL1 + r) : Real(0.0f);
     if (switch_on(in.KBSTN)) {
-        Real b = ((in.DIAL2 - in.DIAL1) - r) * 0.00254f - (in.H * s.ASTNIN) / 100.0f;
+        Real b = ((in.DIAL2 - in.DIAL1) - r) * kCmPerDialDivision - (in.H * s.ASTNIN) / 100.0f;
         s.BSTNCL = b / in.H;
         s.RBGTS3 = s.BSTNCL / in.S3IPSI;
     } else {
         s.BSTNCL = 0.0f;
         s.RBGTS3 = 0.0f;
     }
-    s.STGMEC = (in.DIAL3 - in.DIAL2) * 0.0254f;
+    s.STGMEC = (in.DIAL3 - in.DIAL2) * kMmPerDialDivision;
 
     // 14. Consolidation strain and the start of shear.
     s.EPSINL = -((in.FRACA - 1.0f) * 0.5f);

@@ -345,7 +345,6 @@ TEST(PrepareSpecimen, AdvancesTheTestCounter) {
         settle_apparatus(one, s);
         prepare_specimen(one, s);
         EXPECT_EQ(one.NTEST, test);
-        EXPECT_EQ(one.NTESTS, test);
         run.NTEST = one.NTEST;
     }
 }
