@@ -139,4 +139,65 @@ void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& 
     }
 }
 
+namespace {
+
+// Units of the CSV files in run-time error lines.
+constexpr int kReadingsCsvUnit = 7;
+constexpr int kTestsCsvUnit = 8;
+constexpr int kEnvelopeCsvUnit = 9;
+
+class CsvExporter : public Exporter {
+public:
+    CsvExporter(std::string folder, std::string prefix) : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
+
+    void open(const RunStart&) override {
+        readings_.create(name("readings.csv"), kReadingsCsvUnit, {.make_folders = true});
+        tests_.create(name("tests.csv"), kTestsCsvUnit, {.make_folders = true});
+        envelope_.create(name("envelope.csv"), kEnvelopeCsvUnit, {.make_folders = true});
+        write(readings_, append_readings_csv_header);
+        write(tests_, append_tests_csv_header);
+        write(envelope_, append_envelope_csv_header);
+    }
+
+    void after_test(const TestView& t) override {
+        write(readings_, [&t](std::string& out) { append_readings_csv_rows(out, t); });
+        write(tests_, [&t](std::string& out) { append_tests_csv_row(out, t); });
+    }
+
+    void at_end(const Run& run, const Envelope& env) override {
+        write(envelope_, [&](std::string& out) { append_envelope_csv_rows(out, run, env); });
+    }
+
+    std::vector<OutputFile*> files() override { return {&readings_, &tests_, &envelope_}; }
+
+private:
+    std::string name(const char* file) const { return in_folder(folder_, prefix_ + file); }
+
+    // The text of one step, handed to the file at once.
+    template <typename Append>
+    void write(OutputFile& file, Append append) {
+        buffer_.clear();
+        append(buffer_);
+        file.put(buffer_);
+    }
+
+    std::string folder_, prefix_;
+    OutputFile readings_, tests_, envelope_;
+    std::string buffer_;
+};
+
+const FormatOption kCsvOptions[] = {
+    {"--csv", "DIR",
+     "Folder of the CSV exports (made when missing): readings.csv, tests.csv,\n"
+     "envelope.csv; with --out-dir <stem>.readings.csv, ... per input"},
+};
+
+std::unique_ptr<Exporter> make_csv_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    return std::make_unique<CsvExporter>(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "");
+}
+
+}  // namespace
+
+const ExportFormat kCsvFormat = {kCsvOptions, nullptr, make_csv_exporter};
+
 }  // namespace dorvane

@@ -231,4 +231,60 @@ std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
     return out;
 }
 
+namespace {
+
+// Unit of the JSON document in run-time error lines.
+constexpr int kJsonUnit = 10;
+
+class JsonExporter : public Exporter {
+public:
+    JsonExporter(std::string path, bool make_folder)
+        : path_(std::move(path)), make_folder_(make_folder), file_([this](const std::optional<RunError>& outcome) {
+              return json_outcome(outcome, tests_open_, warnings_);
+          }) {}
+
+    void open(const RunStart& start) override {
+        warnings_ = start.warnings;
+        file_.create(path_, kJsonUnit, {.make_folders = make_folder_});
+        file_.put(json_prelude(start.run, start.input_path, start.report_path));
+        tests_open_ = true;
+    }
+
+    void after_test(const TestView& t) override {
+        file_.put(json_test(t, first_test_));
+        first_test_ = false;
+    }
+
+    void at_end(const Run& run, const Envelope& env) override {
+        file_.put(json_end_of_run(run, env));
+        tests_open_ = false;
+    }
+
+    std::vector<OutputFile*> files() override { return {&file_}; }
+
+private:
+    std::string path_;
+    bool make_folder_;
+    const InputWarnings* warnings_ = nullptr;
+    bool first_test_ = true;
+    bool tests_open_ = false;  // the tests array is not yet closed
+    OutputFile file_;
+};
+
+const FormatOption kJsonOptions[] = {
+    {"--json", "FILE",
+     "JSON export file; with --out-dir a folder (made when missing) of\n"
+     "<stem>.json per input"},
+};
+
+std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    const std::string& name = given.value("--json");
+    if (outputs.per_input) return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true);
+    return std::make_unique<JsonExporter>(name, false);
+}
+
+}  // namespace
+
+const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_exporter};
+
 }  // namespace dorvane

@@ -332,8 +332,8 @@ TEST_P(ExportsReadBack, EveryValuePrintsAsTheReportPrintsIt) {
     BatchRequest req;
     req.inputs = {(dir / "IN.DAT").string()};
     req.report = (dir / "R.OUT").string();
-    req.csv_dir = (dir / "csv").string();
-    req.json = (dir / "r.json").string();
+    req.formats.set("--csv", (dir / "csv").string());
+    req.formats.set("--json", (dir / "r.json").string());
     ASSERT_EQ(run_batch(req), 0);
     const std::string report = slurp(dir / "R.OUT");
 
