@@ -3,6 +3,7 @@
 #include "export/number_text.h"
 #include "export/valid_utf8.h"
 #include "readings/reading_index.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -53,7 +54,7 @@ void append_csv_field(std::string& out, const Cell& c) {
 
 void append_readings_csv_header(std::string& out) {
     append_text_field(out, "test");
-    append_text_field(out, "TESTNO");
+    append_text_field(out, column_of(&InputFields::TESTNO));
     append_text_field(out, "reading");
     for (const ReadingColumn& c : reading_columns()) append_text_field(out, c.name);
     end_record(out);
@@ -83,13 +84,16 @@ void append_tests_csv_row(std::string& out, const TestView& t) {
 }
 
 void append_envelope_csv_header(std::string& out) {
-    for (const char* name :
-         {"record", "number", "SIG_1_kPa", "TAU_1_kPa", "SIG_2_kPa", "TAU_2_kPa", "through_origin",
-          "ordinary_linear", "power_curve", "COFZRC_1", "COFZRC_2", "PHIZRC_1_deg", "PHIZRC_2_deg",
-          "COFCOR_1", "COFCOR_2", "COHESN_1_kPa", "COHESN_2_kPa", "PHILRG_1_deg", "PHILRG_2_deg",
-          "COFCOR_POWER_1", "COFCOR_POWER_2", "ACONST_1", "ACONST_2", "BEXPNT_1", "BEXPNT_2",
-          "SIGTOP_kPa"})
-        append_text_field(out, name);
+    append_text_field(out, "record");
+    append_text_field(out, "number");
+    for (int j = 1; j <= 2; ++j) {
+        append_text_field(out, set_column(&Envelope::SIGALL, j));
+        append_text_field(out, set_column(&Envelope::TAUALL, j));
+    }
+    for (const char* fit : {"through_origin", "ordinary_linear", "power_curve"}) append_text_field(out, fit);
+    for (const FitColumn& c : fit_columns())
+        for (int j = 1; j <= 2; ++j) append_text_field(out, set_column(c.member, j));
+    append_text_field(out, column_of(&Envelope::SIGTOP));
     end_record(out);
 }
 
@@ -102,14 +106,8 @@ void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& 
     append_field(out, Cell(f.through_origin ? 1 : 0));
     append_field(out, Cell(f.ordinary ? 1 : 0));
     append_field(out, Cell(f.power_curve ? 1 : 0));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.through_origin, env.COFZRC[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.through_origin, env.PHIZRC[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.COFLIN[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.COHESN[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.PHILRG[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.COFCOR[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.ACONST[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.BEXPNT[j]));
+    for (const FitColumn& c : fit_columns())
+        for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.*c.fit, (env.*c.member)[j]));
     append_field(out, fitted(f.power_curve, env.SIGTOP));
     end_record(out);
 

@@ -86,26 +86,19 @@ void put_envelope(JsonText& j, const Run& run, const Envelope& env) {
         j.next();
         j.open('{');
         j.member("result_set", Cell(s));
-        j.fitted("COFZRC", f.through_origin, env.COFZRC[s]);
-        j.fitted("PHIZRC_deg", f.through_origin, env.PHIZRC[s]);
-        j.fitted("COFCOR", f.ordinary, env.COFLIN[s]);
-        j.fitted("COHESN_kPa", f.ordinary, env.COHESN[s]);
-        j.fitted("PHILRG_deg", f.ordinary, env.PHILRG[s]);
-        j.fitted("COFCOR_POWER", f.power_curve, env.COFCOR[s]);
-        j.fitted("ACONST", f.power_curve, env.ACONST[s]);
-        j.fitted("BEXPNT", f.power_curve, env.BEXPNT[s]);
+        for (const FitColumn& c : fit_columns()) j.fitted(column_of(c.member), f.*c.fit, (env.*c.member)[s]);
         j.close('}');
     }
     j.close(']');
-    j.fitted("SIGTOP_kPa", f.power_curve, env.SIGTOP);
+    j.fitted(column_of(&Envelope::SIGTOP), f.power_curve, env.SIGTOP);
     j.key("strength_table");
     j.next();
     j.open('[');
     for (int k = 1; f.power_curve && k <= 5; ++k) {
         j.next();
         j.open('{');
-        j.member("SIGFOL_kPa", Cell(env.SIGFOL[k]));
-        j.member("TAUFOL_kPa", Cell(env.TAUFOL[k]));
+        j.member(column_of(&Envelope::SIGFOL), Cell(env.SIGFOL[k]));
+        j.member(column_of(&Envelope::TAUFOL), Cell(env.TAUFOL[k]));
         j.close('}');
     }
     j.close(']');
@@ -116,10 +109,10 @@ void put_envelope(JsonText& j, const Run& run, const Envelope& env) {
         j.next();
         j.open('{');
         j.member("test", Cell(k));
-        j.member("SIG_1_kPa", Cell(env.SIGALL.at(k, 1)));
-        j.member("TAU_1_kPa", Cell(env.TAUALL.at(k, 1)));
-        j.member("SIG_2_kPa", Cell(env.SIGALL.at(k, 2)));
-        j.member("TAU_2_kPa", Cell(env.TAUALL.at(k, 2)));
+        for (int set = 1; set <= 2; ++set) {
+            j.member(set_column(&Envelope::SIGALL, set), Cell(env.SIGALL.at(k, set)));
+            j.member(set_column(&Envelope::TAUALL, set), Cell(env.TAUALL.at(k, set)));
+        }
         j.close('}');
     }
     j.close(']');
