@@ -1,8 +1,8 @@
 // The summary of all tests and the envelope lines of each pass.
+#include "envelope/envelope_layouts.h"
 #include "envelope/envelope_routine.h"
 #include "records/output_unit.h"
 #include "records/run_options.h"
-#include "envelope/envelope_layouts.h"
 
 namespace dorvane {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "explain/input_checks.h"
-#include "explain/input_warning.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
 #include "records/run_observer.h"
 #include "records/run_state.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "explain/input_warning.h"
 #include "export/export_columns.h"
 #include "export/output_file.h"
+#include "records/input_warning.h"
 #include "records/run_state.h"
 
 namespace dorvane {

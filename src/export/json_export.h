@@ -14,9 +14,9 @@
 #include <string>
 
 #include "envelope/envelope.h"
-#include "explain/input_warning.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
 
 namespace dorvane {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "explain/input_warning.h"
 #include "export/exporter.h"
 #include "plot/test_charts.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
 
 namespace dorvane::plot {

@@ -1,7 +1,7 @@
 #include "readings/failure_state.h"
 
-#include "specimen/layout_kind.h"
 #include "records/run_options.h"
+#include "specimen/layout_kind.h"
 
 namespace dorvane {
 

@@ -5,8 +5,8 @@
 #include "readings/clock_fields.h"
 #include "readings/seating_correction.h"
 #include "records/run_error.h"
-#include "specimen/layout_kind.h"
 #include "records/run_options.h"
+#include "specimen/layout_kind.h"
 
 namespace dorvane {
 

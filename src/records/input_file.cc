@@ -1,4 +1,5 @@
 #include "records/input_file.h"
+
 #include "records/run_options.h"
 
 namespace dorvane {

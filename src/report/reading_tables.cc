@@ -1,4 +1,5 @@
 #include "report/reading_tables.h"
+
 #include "records/units.h"
 #include "report/layouts.h"
 

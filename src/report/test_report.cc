@@ -1,10 +1,10 @@
 #include "report/test_report.h"
 
+#include "records/run_options.h"
 #include "report/reading_tables.h"
 #include "report/result_lines.h"
 #include "report/stress_path_table.h"
 #include "report/test_tables.h"
-#include "records/run_options.h"
 
 namespace dorvane {
 

@@ -1,7 +1,7 @@
 #include "specimen/apparatus.h"
 
-#include "specimen/layout_kind.h"
 #include "records/units.h"
+#include "specimen/layout_kind.h"
 
 namespace dorvane {
 

@@ -1,7 +1,7 @@
 #include "specimen/specimen_blocks.h"
 
-#include "specimen/layout_kind.h"
 #include "records/run_options.h"
+#include "specimen/layout_kind.h"
 #include "specimen/specimen_layouts.h"
 
 namespace dorvane {
