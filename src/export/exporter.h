@@ -79,8 +79,10 @@ struct RunOutputs {
 struct ExportFormat {
     // Its options; the first one asks for the format.
     std::span<const FormatOption> options;
-    // Checks the values before anything is written: a message for the
-    // command line (exit status 2), or "" (nullptr: nothing to check).
+    // Checks the values before anything is written, whether or not the
+    // format was asked for (an option of it without its first one): a
+    // message for the command line (exit status 2), or "" (nullptr:
+    // nothing to check).
     std::string (*check)(const FormatOptions& given, bool per_input) = nullptr;
     // The exporter of one run, asked for when the first option is given.
     std::unique_ptr<Exporter> (*make)(const FormatOptions& given, const RunOutputs& outputs) = nullptr;
