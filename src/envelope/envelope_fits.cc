@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "envelope/envelope_routine.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -34,7 +35,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
     const Real r2 = cxy * cxy / (cyy * cxx);
     env.COFCOR[j] = std::sqrt(r2);
 
-    if (linear && (regopt == 1 || regopt == 3 || regopt == 4 || regopt == 5)) {
+    if (linear && fits_selected(regopt).through_origin) {
         // Through the origin: slope taken as sin phi, cohesion zero.
         const Real b0 = sxy / sxx;
         env.PHIZRC[j] = std::asin(b0) * 180.0f / pi;
@@ -52,7 +53,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
         env.COFZRC[j] = std::sqrt(1.0f - (sse / (rn - 1.0f)) / v);
     }
 
-    if (linear && (regopt == 2 || regopt == 3 || regopt == 5)) {
+    if (linear && fits_selected(regopt).ordinary) {
         // Ordinary least squares: slope sin phi, intercept c cos phi.
         const Real b1 = cxy / cxx;
         env.PHILRG[j] = std::asin(b1) * 180.0f / pi;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "export/export_columns.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane::plot {
 

@@ -74,33 +74,49 @@ std::string written(const char* layout, std::initializer_list<OutItem> items) {
     return out;
 }
 
+// The rules of a WRITE, one case each: what the layout and items give.
 TEST(Write, LayoutRules) {
-    // Reversion, the stop at a data descriptor without an item, trailing X,
-    // slashes, literals with doubled apostrophes, nested groups.
-    EXPECT_EQ(written("(/, /, /)", {}), "\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(written("(F7.3, 5(1X, F15.3))", {Real(1.0f), Real(2.0f)}),
-              "  1.000           2.000\r\n");
-    EXPECT_EQ(written("(' *** ', A, ' :  ', A)", {"REPORT.OUT  ", "INPUT.DAT   "}),
-              " *** REPORT.OUT   :  INPUT.DAT   \r\n");
-    EXPECT_EQ(written("(3F4.1)", {Real(1.0f), Real(2.0f), Real(3.0f), Real(4.0f), Real(5.0f)}),
-              " 1.0 2.0 3.0\r\n 4.0 5.0\r\n");
-    EXPECT_EQ(written("(' A', 2(I3, 'x'), 5X)", {1, 2, 3}), " A  1x  2x\r\n  3x\r\n");
-    // Literals in a row are joined once parsed, but never across the point
-    // where reversion restarts.
-    EXPECT_EQ(written("(' A', 3('-'), 2X, ' B', 2('x', F4.1))", {Real(1.0f), Real(2.0f), Real(3.0f)}),
-              " A---   Bx 1.0x 2.0\r\nx 3.0x\r\n");
-    // Records wider than the buffer they are formed in go out in pieces.
-    std::string long_text(600, 'a');
-    EXPECT_EQ(written("(A, 300('-'), F6.2, 2X, A)", {long_text, Real(1.5f), "END"}),
-              long_text + std::string(300, '-') + "  1.50  END\r\n");
-    EXPECT_EQ(written("(3X, 700('='))", {}), "   " + std::string(700, '=') + "\r\n");
-    EXPECT_EQ(written("(1X, 'IT''S', 3X)", {}), " IT'S\r\n");
-    EXPECT_EQ(written("(2(2('-'), '+'))", {}), "--+--+\r\n");
-    EXPECT_EQ(written("(F4.1, 1X, F4.1)", {Real(100.0f), Real(1.0f)}), "****  1.0\r\n");
-    EXPECT_EQ(written("(/, ' T=', F7.2, ' H', /)", {Real(1.5f)}), "\r\n T=   1.50 H\r\n\r\n");
-    EXPECT_EQ(written("('X', F5.1, 'Y')", {}), "X\r\n");
-    EXPECT_EQ(written("(A4)", {"ABCDEF"}), "ABCD\r\n");
-    EXPECT_EQ(written("(24('*  '))", {}), [] { std::string s; for (int i = 0; i < 24; ++i) s += "*  "; return s + "\r\n"; }());
+    const std::string long_text(600, 'a');
+    std::string stars;
+    for (int i = 0; i < 24; ++i) stars += "*  ";
+    struct Case {
+        const char* rule;
+        const char* layout;
+        std::vector<OutItem> items;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"slashes: empty records", "(/, /, /)", {}, "\r\n\r\n\r\n\r\n"},
+        {"the stop at a data descriptor without an item", "(F7.3, 5(1X, F15.3))", {Real(1.0f), Real(2.0f)},
+         "  1.000           2.000\r\n"},
+        {"A editing of whole texts", "(' *** ', A, ' :  ', A)", {"REPORT.OUT  ", "INPUT.DAT   "},
+         " *** REPORT.OUT   :  INPUT.DAT   \r\n"},
+        {"reversion to the start", "(3F4.1)", {Real(1.0f), Real(2.0f), Real(3.0f), Real(4.0f), Real(5.0f)},
+         " 1.0 2.0 3.0\r\n 4.0 5.0\r\n"},
+        {"reversion into a group; trailing X dropped", "(' A', 2(I3, 'x'), 5X)", {1, 2, 3},
+         " A  1x  2x\r\n  3x\r\n"},
+        // Literals in a row are joined once parsed, but never across the
+        // point where reversion restarts.
+        {"joined literals and reversion", "(' A', 3('-'), 2X, ' B', 2('x', F4.1))",
+         {Real(1.0f), Real(2.0f), Real(3.0f)}, " A---   Bx 1.0x 2.0\r\nx 3.0x\r\n"},
+        // Records wider than the buffer they are formed in go out in pieces.
+        {"a record wider than the buffer", "(A, 300('-'), F6.2, 2X, A)", {long_text, Real(1.5f), "END"},
+         long_text + std::string(300, '-') + "  1.50  END\r\n"},
+        {"a repeated literal wider than the buffer", "(3X, 700('='))", {}, "   " + std::string(700, '=') + "\r\n"},
+        {"doubled apostrophes; trailing X", "(1X, 'IT''S', 3X)", {}, " IT'S\r\n"},
+        {"nested groups", "(2(2('-'), '+'))", {}, "--+--+\r\n"},
+        {"a value too wide for its field", "(F4.1, 1X, F4.1)", {Real(100.0f), Real(1.0f)}, "****  1.0\r\n"},
+        {"slashes around a record", "(/, ' T=', F7.2, ' H', /)", {Real(1.5f)}, "\r\n T=   1.50 H\r\n\r\n"},
+        {"no item: the literals before the first descriptor", "('X', F5.1, 'Y')", {}, "X\r\n"},
+        {"A with a width cuts the text", "(A4)", {"ABCDEF"}, "ABCD\r\n"},
+        {"a repeated literal", "(24('*  '))", {}, stars + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        OutputUnit unit(&out);
+        unit.write(layout_of(c.layout), c.items);
+        EXPECT_EQ(out, c.record) << c.rule << ": " << c.layout;
+    }
 }
 
 InputUnit input(std::string text) { return InputUnit(5, "/d/IN.DAT", std::move(text)); }
