@@ -2,7 +2,10 @@
 
 #include "records/run_error.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "records/f_editing.h"
@@ -10,15 +13,8 @@
 
 namespace dorvane {
 
-namespace {
-
-// Whole records are handed to the file in blocks of this size.
-constexpr size_t kBlock = 1 << 16;
-
-}  // namespace
-
 OutputUnit::OutputUnit(int unit, std::string path, std::FILE* f)
-    : unit_(unit), path_(std::move(path)), file_(f) {}
+    : unit_(unit), path_(std::move(path)), file_(f), block_(new char[kBlock]) {}
 
 OutputUnit::OutputUnit(std::string* memory, int unit) : unit_(unit), memory_(memory) {}
 
@@ -42,7 +38,10 @@ struct OutputUnit::Writer {
     std::span<const OutItem> items;
 
     static constexpr size_t kLine = 512;  // wider than any report record
-    char line[kLine];
+    char small_line[kLine];
+    char* line = small_line;
+    size_t capacity = kLine;
+    std::string wide_line;    // the buffer once a piece wider than kLine comes
     size_t length = 0;        // characters of the record in line
     int pending_blanks = 0;   // positions passed over by nX, not yet written
 
@@ -85,29 +84,28 @@ struct OutputUnit::Writer {
     // Room for n more characters of the record, written by the caller at
     // once. What the buffer holds goes out first when n does not fit.
     char* extend(size_t n) {
-        if (length + n > kLine) return extend_full(n);
+        if (length + n > capacity) return extend_full(n);
         char* p = line + length;
         length += n;
         return p;
     }
     [[gnu::noinline]] char* extend_full(size_t n) {
         spill();
-        if (n <= kLine) return extend(n);
-        // A piece wider than the buffer goes straight to the output.
-        std::string& out = unit.out();
-        size_t at = out.size();
-        out.resize(at + n);
-        return out.data() + at;
+        if (n > capacity) {  // a piece wider than the buffer: a wider buffer
+            wide_line.resize(n);
+            line = wide_line.data();
+            capacity = n;
+        }
+        return extend(n);
     }
     void spill() {
-        unit.out().append(line, length);
+        unit.append(line, length);
         length = 0;
     }
     void end_record() {
         std::memcpy(extend(2), "\r\n", 2);
         spill();
         pending_blanks = 0;
-        unit.record_written();
     }
 };
 
@@ -118,16 +116,37 @@ void OutputUnit::write(const Layout& layout, std::span<const OutItem> items) {
     writer.end_record();
 }
 
-void OutputUnit::record_written() {
-    if (!memory_ && buffer_.size() >= kBlock) flush();
+void OutputUnit::append_across_blocks(const char* text, size_t n) {
+    while (n != 0) {
+        const size_t k = std::min(n, kBlock - block_used_);
+        std::memcpy(block_.get() + block_used_, text, k);
+        block_used_ += k;
+        text += k;
+        n -= k;
+        if (block_used_ == kBlock) flush();
+    }
 }
 
 void OutputUnit::flush() {
-    if (!file_ || buffer_.empty()) return;
-    size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    bool failed = written != buffer_.size() || std::fflush(file_) != 0;
-    buffer_.clear();  // a failed block is not offered again
-    if (failed) throw RunError{38, unit_, path_};
+    if (!file_ || block_used_ == 0) return;
+    const size_t n = block_used_;
+    block_used_ = 0;  // a failed block is not offered again
+    write_block(n);
+}
+
+void OutputUnit::write_block(size_t n) {
+    // Whatever the stream itself holds goes first, so that the order of
+    // the bytes stays the order in which they were written.
+    if (std::fflush(file_) != 0) throw RunError{38, unit_, path_};
+    const int fd = fileno(file_);
+    const char* p = block_.get();
+    while (n != 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) throw RunError{38, unit_, path_};
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
 }
 
 }  // namespace dorvane

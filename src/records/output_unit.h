@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,20 +52,34 @@ public:
     // file-size limit) is the run-time error 38.
     void flush();
 
+    // Records reach the file in blocks of this size, one write(2) each.
+    static constexpr size_t kBlock = 1 << 16;
+
     int unit() const { return unit_; }
 
 private:
     struct Writer;
-    // Where whole records go: the caller's string, or the block for the file.
-    std::string& out() { return memory_ ? *memory_ : buffer_; }
-    // After each record: a full block is handed to the file.
-    void record_written();
+    // Appends whole records (or a piece of one) to the output: to the
+    // caller's string, or to the block, a full block going to the file.
+    void append(const char* text, size_t n) {
+        if (memory_) return static_cast<void>(memory_->append(text, n));
+        if (n <= kBlock - block_used_) {
+            std::memcpy(block_.get() + block_used_, text, n);
+            block_used_ += n;
+            return;
+        }
+        append_across_blocks(text, n);
+    }
+    void append_across_blocks(const char* text, size_t n);
+    // Writes the block's first n bytes to the file with write(2).
+    void write_block(size_t n);
 
     int unit_;
     std::string path_;
     std::FILE* file_ = nullptr;
     std::string* memory_ = nullptr;
-    std::string buffer_;   // whole records not yet handed to the file
+    std::unique_ptr<char[]> block_;  // records not yet handed to the file
+    size_t block_used_ = 0;
 };
 
 }  // namespace dorvane
