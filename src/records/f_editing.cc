@@ -155,9 +155,8 @@ void lay_out(char* dst, Unsigned q, bool minus, int w, int d) {
     lay_out(dst, q, minus, w, d);
 }
 
-}  // namespace
-
-void edit_f_output(char* dst, float v, int w, int d) {
+// Any field the fast editing does not take: every width, every value.
+[[gnu::noinline]] void edit_f_output_general(char* dst, float v, int w, int d) {
     float magnitude = std::fabs(v);
     // One test keeps the usual values on the usual path: not-a-number,
     // infinities and anything of 1e16 or more (at least 17 integer digits:
@@ -174,6 +173,129 @@ void edit_f_output(char* dst, float v, int w, int d) {
     // where taking digits off costs least.
     if (static_cast<uint64_t>(q >> 32) == 0) return lay_out(dst, static_cast<uint32_t>(q), minus, w, d);
     lay_out_wide(dst, q, minus, w, d);
+}
+
+constexpr uint64_t kEightBlanks = 0x2020202020202020;
+constexpr uint64_t kEightZeros = 0x3030303030303030;
+
+void store8(char* p, uint64_t bytes) { std::memcpy(p, &bytes, 8); }
+
+// The eight decimal digits of x < 10^8, leading zeros included, one a byte
+// (0 to 9), the most significant in the first byte: all of them at once in
+// the lanes of one 64-bit word (x / 10^4 and x % 10^4, each of those split
+// by 100, then by 10, by multiplying with a reciprocal).
+[[gnu::always_inline]] inline uint64_t eight_digits(uint32_t x) {
+    uint64_t v = (x / 10000) | (uint64_t{x % 10000} << 32);
+    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;  // lane / 100 for lane < 10^4
+    v = hundreds | ((v - hundreds * 100) << 16);
+    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;  // lane / 10 for lane < 100
+    return tens | ((v - tens * 10) << 8);
+}
+
+// The bytes of a word that stand before byte k (little-endian): k from 0 to 8.
+constexpr uint64_t kBytesBefore[9] = {0,
+                                      0xffull,
+                                      0xffffull,
+                                      0xffffffull,
+                                      0xffffffffull,
+                                      0xffffffffffull,
+                                      0xffffffffffffull,
+                                      0xffffffffffffffull,
+                                      ~0ull};
+
+
+// The usual field (up to 16 characters, up to 7 decimals, |v| < 2^24 and
+// at most 8 digits once scaled) in straight-line code: the digits of
+// |v| * 10^D all at once, the point put in by shifting the word, blanks in
+// front, then the sign. Everything else goes the general way. D is a
+// template argument, so every mask and offset is a constant.
+template <int D>
+void edit_f_ending_at(char* end, float v, int w) {
+    static_assert(D >= 0 && D <= 7);
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    const uint32_t biased = (bits >> 23) & 0xffu;
+    if (biased >= 150 || w > 16 || std::endian::native != std::endian::little)
+        return edit_f_output_general(end - w, v, w, D);
+    // |v| = significand * 2^-shift; a subnormal or zero has biased 0.
+    uint64_t significand = bits & 0x7fffffu;
+    int shift = 149;
+    if (biased != 0) {
+        significand |= 0x800000u;
+        shift = 150 - static_cast<int>(biased);
+    }
+    // Below 2^-62 every value rounds to 0 at 7 decimals: one shift for all.
+    shift = std::min(shift, 63);
+    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2):
+    // the scaled value to one binary place, plus one, halved. Exact, and
+    // significand * 10^D < 2^48 cannot overflow.
+    const uint64_t q = (((significand * kPow10[D]) >> (shift - 1)) + 1) >> 1;
+    if (q >= 100000000) return edit_f_output_general(end - w, v, w, D);
+
+    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+    const int significant = 8 - (std::countr_zero(digits) >> 3);  // digits of q; 0 for q = 0
+    const int minus = (bits >> 31) != 0 && q != 0 ? 1 : 0;        // -0.4 at F3.0 is " 0."
+    // The digits shown: a single 0 before the point for a value below 1,
+    // dropped when there is no room for it beside the sign.
+    int shown = std::max(significant, D + 1);
+    if (shown + 1 + minus > w) {
+        if (significant > D || D + 1 + minus > w) return fill(end - w, w, '*');
+        shown = D;
+    }
+
+    // The nine characters before end: the eight digits with the point after
+    // the first 8 - D of them. The last digit first, then the word shifted by
+    // one byte from the point on, then the point itself.
+    const uint64_t ascii = digits | kEightZeros;
+    constexpr uint64_t integer_part = kBytesBefore[8 - D];
+    store8(end - 8, ascii);
+    store8(end - 9, (ascii & integer_part) | ((ascii << 8) & ~integer_part));
+    end[-D - 1] = '.';
+    // Blanks over the leading zeros and the rest of the field (w <= 16).
+    char* start = end - (shown + 1);
+    store8(start - 8, kEightBlanks);
+    store8(start - 16, kEightBlanks);
+    if (minus) start[-1] = '-';
+}
+
+void edit_f_general_ending_at(char* end, float v, int w, int d) { edit_f_output_general(end - w, v, w, d); }
+
+}  // namespace
+
+FEditor f_editor(int d) {
+    switch (d) {
+        case 0: return edit_f_ending_at<0>;
+        case 1: return edit_f_ending_at<1>;
+        case 2: return edit_f_ending_at<2>;
+        case 3: return edit_f_ending_at<3>;
+        case 4: return edit_f_ending_at<4>;
+        case 5: return edit_f_ending_at<5>;
+        case 6: return edit_f_ending_at<6>;
+        case 7: return edit_f_ending_at<7>;
+        default: return nullptr;
+    }
+}
+
+void edit_f_output_ending_at(char* end, float v, int w, int d) {
+    if (FEditor edit = f_editor(d)) return edit(end, v, w);
+    edit_f_general_ending_at(end, v, w, d);
+}
+
+void edit_f_output(char* dst, float v, int w, int d) {
+    if (w > 16) return edit_f_output_general(dst, v, w, d);
+    // Edited into a scratch buffer, then exactly w characters copied.
+    char scratch[kFieldSlack + 16];
+    char* end = scratch + sizeof scratch;
+    edit_f_output_ending_at(end, v, w, d);
+    const char* field = end - w;
+    if (w >= 8) {
+        std::memcpy(dst, field, 8);
+        std::memcpy(dst + w - 8, end - 8, 8);
+    } else if (w >= 4) {
+        std::memcpy(dst, field, 4);
+        std::memcpy(dst + w - 4, end - 4, 4);
+    } else {
+        for (int i = 0; i < w; ++i) dst[i] = field[i];
+    }
 }
 
 void edit_i_output(char* dst, int n, int w) {

@@ -110,10 +110,51 @@ struct OutputUnit::Writer {
 };
 
 void OutputUnit::write(const Layout& layout, std::span<const OutItem> items) {
+    if (layout.fixed && items.size() == layout.fixed->fields.size()) return write_fixed(*layout.fixed, items);
     Writer writer(*this, items);
     LayoutWalk<Writer> walk(layout, static_cast<int>(items.size()), writer);
     walk.run();
     writer.end_record();
+}
+
+// The record's text is copied and its fields edited in place, from the last
+// to the first: an F field may write over what stands before it, which is
+// written after it.
+void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem> items) {
+    char buffer[kFieldSlack + Writer::kLine + 2];
+    char* line = buffer + kFieldSlack;
+    const char* text = record.text.data();
+    const size_t length = record.text.size();
+    const size_t tail = record.fields.empty() ? 0 : static_cast<size_t>(record.fields.back().end);
+    std::memcpy(line + tail, text + tail, length - tail);
+    std::memcpy(line + length, "\r\n", 2);
+    for (size_t k = record.fields.size(); k-- > 0;) {
+        const FixedRecord::Field& field = record.fields[k];
+        const OutItem& item = items[k];
+        char* end = line + field.end;
+        switch (field.kind) {
+            case LayoutNode::Kind::F: {
+                const float v = item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f;
+                if (field.edit_f) field.edit_f(end, v, field.width);
+                else edit_f_output_ending_at(end, v, field.width, field.decimals);
+                break;
+            }
+            case LayoutNode::Kind::I:
+                edit_i_output(end - field.width, item.i, field.width);
+                break;
+            default: {  // Aw: w characters of the item, blank-padded
+                const size_t w = static_cast<size_t>(field.width);
+                const size_t n = std::min(w, item.s.size());
+                if (n != 0) std::memcpy(end - w, item.s.data(), n);
+                std::memset(end - w + n, ' ', w - n);
+                break;
+            }
+        }
+        const int start = field.end - field.width;
+        if (start > field.text_from)
+            std::memcpy(line + field.text_from, text + field.text_from, static_cast<size_t>(start - field.text_from));
+    }
+    append(line, length + 2);
 }
 
 void OutputUnit::append_across_blocks(const char* text, size_t n) {

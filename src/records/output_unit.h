@@ -59,6 +59,8 @@ public:
 
 private:
     struct Writer;
+    // A WRITE of a fixed record with one item per field.
+    void write_fixed(const FixedRecord& record, std::span<const OutItem> items);
     // Appends whole records (or a piece of one) to the output: to the
     // caller's string, or to the block, a full block going to the file.
     void append(const char* text, size_t n) {

@@ -100,7 +100,37 @@ TEST(Write, LayoutRules) {
     EXPECT_EQ(written("(/, ' T=', F7.2, ' H', /)", {Real(1.5f)}), "\r\n T=   1.50 H\r\n\r\n");
     EXPECT_EQ(written("('X', F5.1, 'Y')", {}), "X\r\n");
     EXPECT_EQ(written("(A4)", {"ABCDEF"}), "ABCD\r\n");
+    // Fields of every kind between literals and blanks; an integer item of
+    // an F field.
+    EXPECT_EQ(written("('[', I4, 2X, A6, F6.2, ']', 3X)", {-12, "AB", 7}), "[ -12  AB      7.00]\r\n");
+    EXPECT_EQ(written("(F4.1, 'x', F3.0, F9.8)", {Real(-0.06f), Real(-0.4f), Real(0.5f)}), "-0.1x 0..50000000\r\n");
     EXPECT_EQ(written("(24('*  '))", {}), [] { std::string s; for (int i = 0; i < 24; ++i) s += "*  "; return s + "\r\n"; }());
+}
+
+// Records written to a file go out in whole blocks, a record that crosses
+// the end of a block split between two: the file holds what memory holds.
+TEST(Write, ToFileInBlocks) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::string expected;
+    {
+        OutputUnit to_memory(&expected);
+        OutputUnit to_file(6, "/d/OUT.REP", f);
+        const std::string wide(3 * OutputUnit::kBlock / 2, 'w');
+        for (int i = 0; i < 3000; ++i) {
+            for (OutputUnit* unit : {&to_memory, &to_file}) {
+                unit->write("(F7.2, F9.1, I6, ' END')", {Real(i * 0.25f), Real(-i * 1.5f), i});
+                if (i == 1000) unit->write("(A)", {wide});
+            }
+        }
+        to_file.flush();
+    }
+    std::rewind(f);
+    std::string in_file(expected.size() + 1, '\0');
+    in_file.resize(std::fread(in_file.data(), 1, in_file.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(in_file.size(), expected.size());
+    EXPECT_TRUE(in_file == expected);
 }
 
 InputUnit input(std::string text) { return InputUnit(5, "/d/IN.DAT", std::move(text)); }
