@@ -329,48 +329,48 @@ namespace {
 // Powers of ten that are exact in float (5^10 < 2^24).
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-// The usual field, read without allocating: blanks, an optional sign, digits
-// with at most one point, nothing else. Its value is m * 10^e; when m fits
-// the float significand exactly and 10^|e| is exact in float, one float
-// multiplication or division of two exact operands rounds it correctly.
-// False when the field is not of that kind: the general reading takes it.
-bool read_plain_decimal(std::string_view field, int d, float& out) {
-    bool negative = false, sign_seen = false, point_seen = false, digit_seen = false;
+}  // namespace
+
+// The usual field, read without allocating: blanks, an optional sign,
+// digits with at most one point, blanks: "  -12.5 ". Its value is m * 10^e;
+// when m fits the float significand exactly and 10^|e| is exact in float,
+// one float multiplication or division of two exact operands rounds it
+// correctly. False for anything else (blanks between the characters, an
+// exponent, a word, a comma, a fault): the general reading takes it.
+bool read_plain_f_input(std::string_view field, int d, float& out) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    auto is_digit = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    // Up to nine digits cannot overflow 32 bits; more go the general way.
     uint32_t m = 0;
-    int after_point = 0;
-    for (char c : field) {
-        if (c == ' ') continue;
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + static_cast<uint32_t>(c - '0');
-            if (m > (1u << 24)) return false;  // past the exact integers of float
-            digit_seen = true;
-            if (point_seen) ++after_point;
-        } else if (c == '.' && !point_seen) {
-            point_seen = true;
-        } else if ((c == '+' || c == '-') && !sign_seen && !digit_seen && !point_seen) {
-            sign_seen = true;
-            negative = c == '-';
-        } else {
-            return false;  // exponent, words, or a fault: the general reading
-        }
+    const char* const first_digit = p;
+    for (; p != end && is_digit(*p); ++p) m = m * 10 + static_cast<uint32_t>(*p - '0');
+    int digits = static_cast<int>(p - first_digit);
+    int exponent = -d;  // without a point the digits are an integer scaled by 10^-d
+    if (p != end && *p == '.') {
+        const char* const first_fraction = ++p;
+        for (; p != end && is_digit(*p); ++p) m = m * 10 + static_cast<uint32_t>(*p - '0');
+        exponent = -static_cast<int>(p - first_fraction);
+        digits -= exponent;
     }
-    if (!digit_seen) {  // empty, blank, or only a sign and/or a point
+    while (p != end && *p == ' ') ++p;
+    if (p != end || digits > 9) return false;
+    if (digits == 0) {  // empty, blank, or only a sign and/or a point
         out = 0.0f;
         return true;
     }
-    // Without a point the digits are an integer scaled by 10^-d.
-    int exponent = point_seen ? -after_point : -d;
-    if (exponent < -10 || exponent > 10) return false;
+    if (m > (1u << 24) || exponent < -10 || exponent > 10) return false;  // past the exact floats
     float magnitude = static_cast<float>(m);  // exact
     magnitude = exponent >= 0 ? magnitude * kPow10f[exponent] : magnitude / kPow10f[-exponent];
     out = negative ? -magnitude : magnitude;
     return true;
 }
 
-}  // namespace
-
 bool edit_f_input(std::string_view field, int d, float& out) {
-    if (read_plain_decimal(field, d, out)) return true;
+    if (read_plain_f_input(field, d, out)) return true;
     // Blanks are ignored wherever they stand.
     std::string s;
     s.reserve(field.size());

@@ -32,4 +32,9 @@ void edit_i_output(char* dst, int n, int w);
 // rounded straight to float. Returns false for anything else (error 64).
 bool edit_f_input(std::string_view field, int d, float& out);
 
+// The usual F input field alone: blanks, a sign, digits, one point, blanks
+// ("  -12.5 "), read as edit_f_input reads it. False for any other field
+// (then edit_f_input decides).
+bool read_plain_f_input(std::string_view field, int d, float& out);
+
 }  // namespace dorvane

@@ -166,9 +166,19 @@ struct InputUnit::Reader {
             }
             return;
         }
+        float value = 0.0f;
+        const size_t first = pos;
+        // The usual field is read whole at once; one that the plain reading
+        // refuses may hold a comma and is looked at again below.
+        if (read_plain_f_input(field, node.decimals, value)) {
+            pos += width;
+            if constexpr (Observed)
+                seen.add({index, static_cast<int>(first), static_cast<int>(width), false, item.real});
+            if (item.real) *item.real = Real(value);
+            return;
+        }
         // A comma ends a numeric field early; the next field starts after it.
         size_t comma = field.find(',');
-        const size_t first = pos;
         if (comma != std::string_view::npos) {
             field = field.substr(0, comma);
             pos += comma + 1;
@@ -177,7 +187,6 @@ struct InputUnit::Reader {
         }
         if constexpr (Observed)
             seen.add({index, static_cast<int>(first), static_cast<int>(pos - first), false, item.real});
-        float value = 0.0f;
         if (!edit_f_input(field, node.decimals, value)) {
             record_done(64);
             unit.fail(64);
