@@ -143,12 +143,33 @@ struct InputUnit::Reader {
     }
     void on_skip(int n) { pos += static_cast<size_t>(n); }
     void on_literal(const std::string&) {}
-    void on_data(const LayoutNode& node, int index) {
+    // The usual numeric field inline, read whole at once; everything else
+    // (A fields, and a field the plain reading refuses, which may hold a
+    // comma) out of line.
+    [[gnu::always_inline]] void on_data(const LayoutNode& node, int index) {
+        const InItem& item = items[static_cast<size_t>(index)];
+        if (node.kind != LayoutNode::Kind::A) {
+            const size_t width = static_cast<size_t>(node.width);
+            float value = 0.0f;
+            if (read_plain_f_input(field_at(width), node.decimals, value)) {
+                if constexpr (Observed)
+                    seen.add({index, static_cast<int>(pos), static_cast<int>(width), false, item.real});
+                pos += width;
+                if (item.real) *item.real = Real(value);
+                return;
+            }
+        }
+        on_other_data(node, index);
+    }
+    // The field: w characters, blanks beyond the end of the record.
+    std::string_view field_at(size_t width) const {
+        return pos < record.size() ? record.substr(pos, width) : std::string_view();
+    }
+    [[gnu::noinline]] void on_other_data(const LayoutNode& node, int index) {
         const InItem& item = items[static_cast<size_t>(index)];
         size_t width = static_cast<size_t>(node.kind == LayoutNode::Kind::A && node.width == 0 ? item.length
                                                                                                  : node.width);
-        // The field: w characters, blanks beyond the end of the record.
-        std::string_view field = pos < record.size() ? record.substr(pos, width) : std::string_view();
+        std::string_view field = field_at(width);
         if (node.kind == LayoutNode::Kind::A) {
             if constexpr (Observed)
                 seen.add({index, static_cast<int>(pos), static_cast<int>(width), true, nullptr});
@@ -168,15 +189,6 @@ struct InputUnit::Reader {
         }
         float value = 0.0f;
         const size_t first = pos;
-        // The usual field is read whole at once; one that the plain reading
-        // refuses may hold a comma and is looked at again below.
-        if (read_plain_f_input(field, node.decimals, value)) {
-            pos += width;
-            if constexpr (Observed)
-                seen.add({index, static_cast<int>(first), static_cast<int>(width), false, item.real});
-            if (item.real) *item.real = Real(value);
-            return;
-        }
         // A comma ends a numeric field early; the next field starts after it.
         size_t comma = field.find(',');
         if (comma != std::string_view::npos) {

@@ -98,6 +98,9 @@ std::optional<FixedRecord> fixed_record(const std::vector<LayoutNode>& steps) {
         }
         if (record.text.size() > kMaxRecord) return std::nullopt;
     }
+    record.only_f_fields = true;
+    for (const FixedRecord::Field& f : record.fields)
+        if (!f.edit_f || f.text_from != f.end - f.width) record.only_f_fields = false;
     return record;
 }
 

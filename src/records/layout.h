@@ -38,6 +38,7 @@ struct FixedRecord {
     };
     std::string text;           // the record with blanks where the fields go
     std::vector<Field> fields;  // in the order of the items
+    bool only_f_fields = false; // every field an F field with an editor, nothing between them
 };
 
 struct Layout {

@@ -128,6 +128,15 @@ void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem>
     const size_t tail = record.fields.empty() ? 0 : static_cast<size_t>(record.fields.back().end);
     std::memcpy(line + tail, text + tail, length - tail);
     std::memcpy(line + length, "\r\n", 2);
+    if (record.only_f_fields) {  // the reading-table rows: a row of F fields
+        for (size_t k = record.fields.size(); k-- > 0;) {
+            const FixedRecord::Field& field = record.fields[k];
+            const OutItem& item = items[k];
+            field.edit_f(line + field.end, item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f,
+                         field.width);
+        }
+        return append(line, length + 2);
+    }
     for (size_t k = record.fields.size(); k-- > 0;) {
         const FixedRecord::Field& field = record.fields[k];
         const OutItem& item = items[k];
