@@ -1,5 +1,7 @@
 #include "records/f_editing.h"
 
+#include "decimal/decimal_digits.h"
+
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -81,15 +83,8 @@ inline void blank_field(char* dst, int w) {
     }
 }
 
-// "00" to "99": taking the digits off two at a time halves the divisions.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
+// Taking the digits off two at a time halves the divisions.
+using decimal::kDigitPairs;
 
 // Lays out q = |v| * 10^D, already rounded, right-justified in the w
 // characters at dst: its digits are taken off from the right (D of them
@@ -176,21 +171,9 @@ void lay_out(char* dst, Unsigned q, bool minus, int w, int d) {
 }
 
 constexpr uint64_t kEightBlanks = 0x2020202020202020;
-constexpr uint64_t kEightZeros = 0x3030303030303030;
-
-void store8(char* p, uint64_t bytes) { std::memcpy(p, &bytes, 8); }
-
-// The eight decimal digits of x < 10^8, leading zeros included, one a byte
-// (0 to 9), the most significant in the first byte: all of them at once in
-// the lanes of one 64-bit word (x / 10^4 and x % 10^4, each of those split
-// by 100, then by 10, by multiplying with a reciprocal).
-[[gnu::always_inline]] inline uint64_t eight_digits(uint32_t x) {
-    uint64_t v = (x / 10000) | (uint64_t{x % 10000} << 32);
-    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;  // lane / 100 for lane < 10^4
-    v = hundreds | ((v - hundreds * 100) << 16);
-    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;  // lane / 10 for lane < 100
-    return tens | ((v - tens * 10) << 8);
-}
+using decimal::eight_digits;
+using decimal::kEightZeros;
+using decimal::store8;
 
 // The bytes of a word that stand before byte k (little-endian): k from 0 to 8.
 constexpr uint64_t kBytesBefore[9] = {0,
