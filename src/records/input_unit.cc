@@ -102,9 +102,15 @@ struct SeenFields {
 };
 template <>
 struct SeenFields<true> {
-    std::vector<FieldSeen>& fields;  // the unit's buffer, kept from READ to READ
+    std::vector<FieldSeen>& buffer;  // the unit's, kept from READ to READ: it only grows
+    size_t count = 0;                // the fields of the current record in it
     int record_in_read = 0;
-    void add(const FieldSeen& f) { fields.push_back(f); }
+    void add(const FieldSeen& f) {
+        if (count == buffer.size()) [[unlikely]]
+            buffer.resize(std::max<size_t>(32, 2 * count));
+        buffer[count++] = f;
+    }
+    std::span<const FieldSeen> fields() const { return {buffer.data(), count}; }
 };
 
 template <bool Observed>
@@ -132,8 +138,8 @@ struct InputUnit::Reader {
                                 : items[0].real ? static_cast<const void*>(items[0].real)
                                                 : static_cast<const void*>(items[0].text);
             unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first,
-                                      static_cast<int>(items.size()), false, seen.fields, error});
-            seen.fields.clear();
+                                      static_cast<int>(items.size()), false, seen.fields(), error});
+            seen.count = 0;
             ++seen.record_in_read;
         }
     }
@@ -209,7 +215,6 @@ struct InputUnit::Reader {
 
 template <bool Observed>
 bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) {
-    seen_.clear();
     Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
     try {
         reader.start();

@@ -56,15 +56,14 @@ struct OutputUnit::Writer {
         const OutItem& item = items[static_cast<size_t>(index)];
         switch (node.kind) {
             case LayoutNode::Kind::F: {
-                float v = item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f;
-                edit_f_output(extend(static_cast<size_t>(node.width)), v, node.width, node.decimals);
+                edit_f_output(extend(static_cast<size_t>(node.width)), item.real(), node.width, node.decimals);
                 break;
             }
             case LayoutNode::Kind::I:
-                edit_i_output(extend(static_cast<size_t>(node.width)), item.i, node.width);
+                edit_i_output(extend(static_cast<size_t>(node.width)), item.integer(), node.width);
                 break;
             default: {  // A: the item's characters; Aw: w of them, blank-padded
-                std::string_view s = item.s;
+                std::string_view s = item.chars();
                 size_t w = node.width == 0 ? s.size() : static_cast<size_t>(node.width);
                 size_t n = std::min(w, s.size());
                 char* p = extend(w);
@@ -132,8 +131,7 @@ void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem>
         for (size_t k = record.fields.size(); k-- > 0;) {
             const FixedRecord::Field& field = record.fields[k];
             const OutItem& item = items[k];
-            field.edit_f(line + field.end, item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f,
-                         field.width);
+            field.edit_f(line + field.end, item.real(), field.width);
         }
         return append(line, length + 2);
     }
@@ -143,18 +141,19 @@ void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem>
         char* end = line + field.end;
         switch (field.kind) {
             case LayoutNode::Kind::F: {
-                const float v = item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f;
+                const float v = item.real();
                 if (field.edit_f) field.edit_f(end, v, field.width);
                 else edit_f_output_ending_at(end, v, field.width, field.decimals);
                 break;
             }
             case LayoutNode::Kind::I:
-                edit_i_output(end - field.width, item.i, field.width);
+                edit_i_output(end - field.width, item.integer(), field.width);
                 break;
             default: {  // Aw: w characters of the item, blank-padded
                 const size_t w = static_cast<size_t>(field.width);
-                const size_t n = std::min(w, item.s.size());
-                if (n != 0) std::memcpy(end - w, item.s.data(), n);
+                const std::string_view chars = item.chars();
+                const size_t n = std::min(w, chars.size());
+                if (n != 0) std::memcpy(end - w, chars.data(), n);
                 std::memset(end - w + n, ' ', w - n);
                 break;
             }

@@ -15,21 +15,35 @@
 
 namespace dorvane {
 
-// One item of a WRITE: a real (F), an integer (I) or a text (A).
+// One item of a WRITE: a real (F), an integer (I) or a text (A). Small, and
+// built with two stores: a WRITE of a table row builds sixteen.
 struct OutItem {
     enum class Kind { Real, Int, Text };
+    struct Chars {
+        const char* data;
+        size_t size;
+    };
     Kind kind;
-    float f = 0.0f;
-    int i = 0;
-    std::string_view s;
+    union {
+        float f;
+        int i;
+        Chars text;
+    };
 
     OutItem(Real r) : kind(Kind::Real), f(r.v) {}
     // A value printed from an expression is rounded to single precision first.
     OutItem(double d) : kind(Kind::Real), f(static_cast<float>(d)) {}
     OutItem(int n) : kind(Kind::Int), i(n) {}
-    OutItem(std::string_view t) : kind(Kind::Text), s(t) {}
-    OutItem(const char* t) : kind(Kind::Text), s(t) {}
-    OutItem(const std::string& t) : kind(Kind::Text), s(t) {}
+    OutItem(std::string_view t) : kind(Kind::Text), text{t.data(), t.size()} {}
+    OutItem(const char* t) : OutItem(std::string_view(t)) {}
+    OutItem(const std::string& t) : OutItem(std::string_view(t)) {}
+
+    // What each kind of field takes from an item of another kind: an F
+    // field an integer's value and 0 for a text, an I field 0 for anything
+    // but an integer, an A field nothing but a text.
+    float real() const { return kind == Kind::Real ? f : kind == Kind::Int ? static_cast<float>(i) : 0.0f; }
+    int integer() const { return kind == Kind::Int ? i : 0; }
+    std::string_view chars() const { return kind == Kind::Text ? std::string_view(text.data, text.size) : std::string_view(); }
 };
 
 class OutputUnit {
