@@ -189,6 +189,10 @@ void OutputUnit::write_block(size_t n) {
     if (std::fflush(file_) != 0) throw RunError{38, unit_, path_};
     const int fd = fileno(file_);
     const char* p = block_.get();
+    if (fd < 0) {  // a stream without a file descriptor: through the stream
+        if (std::fwrite(p, 1, n, file_) != n || std::fflush(file_) != 0) throw RunError{38, unit_, path_};
+        return;
+    }
     while (n != 0) {
         const ssize_t k = ::write(fd, p, n);
         if (k < 0 && errno == EINTR) continue;

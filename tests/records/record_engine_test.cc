@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,29 +110,40 @@ TEST(Write, LayoutRules) {
 }
 
 // Records written to a file go out in whole blocks, a record that crosses
-// the end of a block split between two: the file holds what memory holds.
+// the end of a block split between two: the file holds what memory holds,
+// also through a stream without a file descriptor.
 TEST(Write, ToFileInBlocks) {
     std::FILE* f = std::tmpfile();
+    char* stream_text = nullptr;
+    size_t stream_size = 0;
+    std::FILE* stream = open_memstream(&stream_text, &stream_size);
     ASSERT_NE(f, nullptr);
+    ASSERT_NE(stream, nullptr);
     std::string expected;
     {
         OutputUnit to_memory(&expected);
         OutputUnit to_file(6, "/d/OUT.REP", f);
+        OutputUnit to_stream(7, "/d/STREAM", stream);
         const std::string wide(3 * OutputUnit::kBlock / 2, 'w');
         for (int i = 0; i < 3000; ++i) {
-            for (OutputUnit* unit : {&to_memory, &to_file}) {
+            for (OutputUnit* unit : {&to_memory, &to_file, &to_stream}) {
                 unit->write("(F7.2, F9.1, I6, ' END')", {Real(i * 0.25f), Real(-i * 1.5f), i});
                 if (i == 1000) unit->write("(A)", {wide});
             }
         }
         to_file.flush();
+        to_stream.flush();
     }
     std::rewind(f);
     std::string in_file(expected.size() + 1, '\0');
     in_file.resize(std::fread(in_file.data(), 1, in_file.size(), f));
     std::fclose(f);
+    std::fclose(stream);
+    const std::string in_stream(stream_text, stream_size);
+    std::free(stream_text);
     EXPECT_EQ(in_file.size(), expected.size());
     EXPECT_TRUE(in_file == expected);
+    EXPECT_TRUE(in_stream == expected);
 }
 
 InputUnit input(std::string text) { return InputUnit(5, "/d/IN.DAT", std::move(text)); }
