@@ -40,10 +40,10 @@ struct Wide {
         return 0;
     }
     constexpr bool bit(int i) const { return (limb[static_cast<size_t>(i / 32)] >> (i % 32)) & 1u; }
-    constexpr void twice_plus(uint32_t b) {
+    constexpr void twice() {
         for (int i = 7; i > 0; --i)
             limb[static_cast<size_t>(i)] = (limb[static_cast<size_t>(i)] << 1) | (limb[static_cast<size_t>(i - 1)] >> 31);
-        limb[0] = (limb[0] << 1) | b;
+        limb[0] <<= 1;
     }
     constexpr bool at_least(const Wide& o) const {
         for (int i = 7; i >= 0; --i)
@@ -61,36 +61,38 @@ struct Wide {
     }
 };
 
-constexpr Wide power_of_ten(int n) {
-    Wide p;
-    p.limb[0] = 1;
-    for (int i = 0; i < n; ++i) p.times10();
-    return p;
-}
-
 // The powers of ten a float needs, 10^e for e from -31 to 45, each as
 // floor(10^e 2^(62 - floor_log2_pow10(e))) + 1: 63 bits, a little above
-// the true value.
+// the true value. Built in few steps, as compilers bound the work of a
+// constant expression.
 constexpr int kMinPower = -31;
 constexpr int kMaxPower = 45;
 constexpr auto kPow10Above = [] {
     std::array<uint64_t, kMaxPower - kMinPower + 1> table{};
-    for (int e = kMinPower; e <= kMaxPower; ++e) {
-        const int r = floor_log2_pow10(e);
+    Wide power;  // 10^e, e = 0, 1, ...
+    power.limb[0] = 1;
+    for (int e = 0; e <= kMaxPower; ++e, power.times10()) {
+        uint64_t g = 0;  // the 63 leading bits
+        for (int i = power.bit_length() - 1, n = 0; n < 63; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
+        table[static_cast<size_t>(e - kMinPower)] = g + 1;
+    }
+    Wide divisor;  // 10^-e, e = -1, -2, ...
+    divisor.limb[0] = 1;
+    for (int e = -1; e >= kMinPower; --e) {
+        divisor.times10();
+        // 2^k / 10^-e with k = 62 - floor_log2_pow10(e), a quotient below
+        // 2^63: the division starts from 2^(k-63), which is below the
+        // divisor, and takes the 63 bits of the quotient one at a time.
+        const int k = 62 - floor_log2_pow10(e);
+        Wide rest;
+        rest.limb[static_cast<size_t>((k - 63) / 32)] = 1u << ((k - 63) % 32);
         uint64_t g = 0;
-        if (e >= 0) {  // the 63 leading bits of 10^e
-            const Wide p = power_of_ten(e);
-            for (int i = p.bit_length() - 1, n = 0; n < 63; --i, ++n) g = (g << 1) | (i >= 0 && p.bit(i) ? 1 : 0);
-        } else {  // 2^(62 - r) / 10^-e, by long division one bit at a time
-            const Wide divisor = power_of_ten(-e);
-            Wide rest;
-            for (int i = 62 - r; i >= 0; --i) {
-                rest.twice_plus(i == 62 - r ? 1 : 0);
-                g <<= 1;
-                if (rest.at_least(divisor)) {
-                    rest.subtract(divisor);
-                    g |= 1;
-                }
+        for (int n = 0; n < 63; ++n) {
+            rest.twice();
+            g <<= 1;
+            if (rest.at_least(divisor)) {
+                rest.subtract(divisor);
+                g |= 1;
             }
         }
         table[static_cast<size_t>(e - kMinPower)] = g + 1;
