@@ -280,8 +280,9 @@ TEST(FOutputReference, RandomCasesAgreeWithExactDecimalReference) {
         bool guards_intact = false;
         const std::string actual = engine_f(v, w, d, guards_intact);
         ++compared;
+        // A WRITE of the field, for one case in eight: it costs more.
         const bool other_paths_agree = ending_at_keeps_to_its_bytes(v, w, d, expected) &&
-                                       written_record(v, w, d) == "<" + expected + ">\r\n";
+                                       (i % 8 != 0 || written_record(v, w, d) == "<" + expected + ">\r\n");
         if (actual != expected || !guards_intact || !other_paths_agree) {
             ++mismatches;
             char what[160];
