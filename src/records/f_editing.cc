@@ -150,7 +150,8 @@ void lay_out(char* dst, Unsigned q, bool minus, int w, int d) {
     lay_out(dst, q, minus, w, d);
 }
 
-// Any field the fast editing does not take: every width, every value.
+// Any field, every width, every value; the fast editing hands it the
+// fields it does not take.
 [[gnu::noinline]] void edit_f_output_general(char* dst, float v, int w, int d) {
     float magnitude = std::fabs(v);
     // One test keeps the usual values on the usual path: not-a-number,
@@ -263,23 +264,9 @@ void edit_f_output_ending_at(char* end, float v, int w, int d) {
     edit_f_general_ending_at(end, v, w, d);
 }
 
-void edit_f_output(char* dst, float v, int w, int d) {
-    if (w > 16) return edit_f_output_general(dst, v, w, d);
-    // Edited into a scratch buffer, then exactly w characters copied.
-    char scratch[kFieldSlack + 16];
-    char* end = scratch + sizeof scratch;
-    edit_f_output_ending_at(end, v, w, d);
-    const char* field = end - w;
-    if (w >= 8) {
-        std::memcpy(dst, field, 8);
-        std::memcpy(dst + w - 8, end - 8, 8);
-    } else if (w >= 4) {
-        std::memcpy(dst, field, 4);
-        std::memcpy(dst + w - 4, end - 4, 4);
-    } else {
-        for (int i = 0; i < w; ++i) dst[i] = field[i];
-    }
-}
+// One field on its own: the general editing, which keeps to its w
+// characters (editing from the end would need a copy).
+void edit_f_output(char* dst, float v, int w, int d) { edit_f_output_general(dst, v, w, d); }
 
 void edit_i_output(char* dst, int n, int w) {
     char digits[12];
