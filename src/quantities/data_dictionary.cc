@@ -23,6 +23,16 @@ constexpr Section kSections[] = {
     {Scope::Reading, "Per reading", "readings.csv and `readings` in JSON; the values marked in tests.csv at the "
                                     "failure (`FAIL_`) and ultimate (`ULT_`) readings"},
     {Scope::Envelope, "Strength envelopes", "envelope.csv (per result set: `_1`, `_2`) and `envelope` in JSON"},
+    {Scope::Summary, "Summary of a test, in SI",
+     "summary.csv and `summary` of each test in JSON: one row per test and failure criterion, the columns in "
+     "the order test, test_number, criterion, reading, the values at the reading (below, all but `s_kPa`), "
+     "time_to_failure_h, the specimen's values (below), test_type"},
+    {Scope::SiReading, "Per reading, in SI",
+     "readings_si.csv (after test, test_number, reading); in summary.csv at the criterion's reading"},
+    {Scope::SiSpecimen, "Specimen, in SI", "summary.csv and `summary` in JSON"},
+    {Scope::Fits, "Strength envelopes: fits", "fits.csv"},
+    {Scope::FailurePoints, "Strength envelopes: the points fitted", "failure_points.csv"},
+    {Scope::StrengthTable, "Strength envelopes: strength table of the power curve", "strength_table.csv"},
 };
 
 std::string cell(std::string_view text) {
