@@ -27,7 +27,8 @@ namespace {
 bool volume_moves(const Readings& rd, int nread) {
     const double first = rd.VOLSTRN[1];
     for (int i = 2; i <= reading_rows(nread); ++i)
-        if (std::fabs(rd.VOLSTRN[i] - first) > kDrainedVolumetricStrainPct) return true;
+        if (std::isfinite(rd.VOLSTRN[i].v) && std::fabs(rd.VOLSTRN[i] - first) > kDrainedVolumetricStrainPct)
+            return true;
     return false;
 }
 
