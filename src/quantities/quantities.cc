@@ -81,8 +81,10 @@ Cell pore_pressure_coefficient(const TestView& t, int i) {
 }
 Cell elapsed_hours(const TestView& t, int i) { return Real(t.rd.DURATION[i] / 60.0f); }
 Cell dry_density(const TestView& t) { return Real(t.sp.DENSBK / (1.0f + t.run.in.WCINL)); }
-// STNRAT is in mm/min once the test's results are derived.
+// STNRAT is in mm/min once the test's results are derived; the short
+// layout carries none.
 Cell strain_rate(const TestView& t) {
+    if (short_layout(t.run)) return Real(std::numeric_limits<float>::quiet_NaN());
     return Real(((t.run.in.STNRAT * 60.0f) * 100.0f) / (t.sp.HSOFSH * 10.0f));
 }
 
@@ -531,7 +533,8 @@ const Quantity kQuantities[] = {
     DORVANE_SI_SPECIMEN(void_ratio_consolidated, "VOIDRF", None, "void ratio at the end of consolidation",
                         specimen_value<&Specimen::VOIDRF>),
     DORVANE_SI_SPECIMEN(strain_rate_pct_per_h, "STNRAT x 60 x 100 / (HSOFSH x 10)", PercentPerHour,
-                        "rate of axial strain during shear, of the height at the start of shear", strain_rate),
+                        "rate of axial strain during shear, of the height at the start of shear; empty in the short "
+                        "layout, which carries no rate", strain_rate),
 
     // The other columns of summary.csv: one row per test and criterion.
     DORVANE_COLUMN("test", None, Summary, "test number in the run (1, 2, ...)"),
