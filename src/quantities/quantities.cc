@@ -400,7 +400,10 @@ const Quantity kQuantities[] = {
     DORVANE_READING(DAY, "DAY", Day, "clock field: elapsed days"),
     DORVANE_READING(HOUR, "HOUR", Hour, "clock field: hours"),
     DORVANE_READING(MINUTE, "MINUTE", Minute, "clock field: minutes"),
-    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi, "applied cell pressure as read"),
+    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi,
+                    "applied cell pressure as read: psi in the short and extended layouts; in the standard "
+                    "layout the reading of the cell pressure gauge, which CPSLOP x reading + CPCONS turns into "
+                    "kgf/cm2 (SIG3UC)"),
     DORVANE_READING(DURATION, "DURATION", Minute, "time since the first reading"),
     DORVANE_READING(VOLCH, "VOLCH", Cm3, "gauge volume change since the first reading"),
     DORVANE_READING(PP, "P.P.", KgfPerCm2, "pore pressure"),
