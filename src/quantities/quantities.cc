@@ -700,18 +700,18 @@ std::string_view label_of(ReadingArray Readings::*reading) {
 Real in_si(const Quantity& q, Real value) { return unit_info(q.unit).si_factor * value; }
 
 ReadingSi reading_si(const TestView& t, int i) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiReading);
     ReadingSi out;
     const bool held = i >= 1 && i <= reading_rows(t.sp.NREAD);
-    for (const Quantity& q : kQuantities)
-        if (q.si_reading)
-            out.*q.si_reading = held ? in_si(q, q.at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
+    for (const Quantity* q : si)
+        out.*q->si_reading = held ? in_si(*q, q->at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
     return out;
 }
 
 SpecimenSi specimen_si(const TestView& t) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiSpecimen);
     SpecimenSi out;
-    for (const Quantity& q : kQuantities)
-        if (q.si_specimen) out.*q.si_specimen = in_si(q, q.of_test(t).f);
+    for (const Quantity* q : si) out.*q->si_specimen = in_si(*q, q->of_test(t).f);
     return out;
 }
 
