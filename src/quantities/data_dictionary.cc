@@ -65,9 +65,14 @@ std::string column_text(const Quantity& q) {
     if (q.per_set || q.all_tests) {
         const std::string suffix(unit_info(q.unit).suffix);
         const std::string code(q.code);
-        return "`" + code + "_1" + suffix + "`, `" + code + "_2" + suffix + "`";
+        std::string text = "`";
+        text.append(code).append("_1").append(suffix).append("`, `");
+        text.append(code).append("_2").append(suffix).append("`");
+        return text;
     }
-    return "`" + q.column() + "`";
+    std::string text = "`";
+    text.append(q.column()).append("`");
+    return text;
 }
 
 }  // namespace

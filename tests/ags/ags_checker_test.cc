@@ -47,9 +47,10 @@ std::optional<std::string> findings(const Scratch& s, const std::vector<fs::path
         reason = "no AGS4 checker at " + checker.string();
         return std::nullopt;
     }
-    std::string command = "'" + checker.string() + "'";
-    for (const fs::path& f : files) command += " '" + f.string() + "'";
-    command += " 2>'" + (s.dir / "checker.err").string() + "'";
+    std::string command = "'";
+    command.append(checker.string()).append("'");
+    for (const fs::path& f : files) command.append(" '").append(f.string()).append("'");
+    command.append(" 2>'").append((s.dir / "checker.err").string()).append("'");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char block[4096];
