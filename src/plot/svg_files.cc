@@ -1,6 +1,7 @@
 #include "plot/svg_files.h"
 
-#include "plot/test_charts.h"
+#include "export/series_options.h"
+#include "plot/run_charts.h"
 #include "records/made_files.h"
 
 namespace dorvane::plot {
@@ -12,19 +13,31 @@ constexpr int kSvgUnit = 12;
 
 class SvgExporter : public Exporter {
 public:
-    explicit SvgExporter(std::string folder) : folder_(std::move(folder)) {}
+    SvgExporter(std::string folder, std::optional<TestType> chosen) : folder_(std::move(folder)), chosen_(chosen) {}
 
-    // The tests' files are counted as one series of the run's files, so
-    // that a run of any number of tests notes them in the same memory.
-    void open(const RunStart&) override { series_ = note_made_series(in_folder(folder_, "t"), kTestChartNames, ".svg"); }
+    void open(const RunStart&) override {}
 
+    // The tests' files are counted as a series of the run's files, so that
+    // a run of any number of tests notes them in the same memory; a test
+    // whose charts are another set (another test type) starts a new series.
     void after_test(const TestView& t) override {
-        for (const NamedChart& c : test_charts(t.run, t.sp, t.rd)) write_chart(c, true);
-        points_.add(test_points(t.run, t.sp, t.rd));
+        const TestType type = test_type_of(t, chosen_);
+        const TestFacts facts = test_facts(t, type);
+        const std::span<const char* const> names = test_chart_names(facts);
+        if (series_ < 0 || names.data() != series_names_.data()) {
+            series_ = note_made_series(in_folder(folder_, "t"), names, ".svg", t.run.NTEST);
+            series_names_ = names;
+        }
+        for (const NamedChart& c : test_charts(t, facts)) write_chart(c, true);
+        points_.add(test_points(t, facts));
+        strength_.add_test(t, type);
     }
 
     void at_end(const Run& run, const Envelope& env) override {
-        for (const NamedChart& c : run_charts(run, env, points_)) write_chart(c, false);
+        strength_.finish(run, env);
+        const std::array<std::vector<EnvelopeFit>, 2> fits = {strength_.fits(Criterion::MaxDeviator),
+                                                              strength_.fits(Criterion::MaxStressRatio)};
+        for (const NamedChart& c : run_charts(points_, fits)) write_chart(c, false);
     }
 
 private:
@@ -41,8 +54,11 @@ private:
     }
 
     std::string folder_;
+    std::optional<TestType> chosen_;  // --test-type
     int series_ = -1;
-    RunPoints points_;  // what the run's charts keep of the tests
+    std::span<const char* const> series_names_;
+    RunPoints points_;  // what the series' charts keep of the tests
+    SeriesStrength strength_;
 };
 
 const FormatOption kSvgOptions[] = {
@@ -53,7 +69,8 @@ const FormatOption kSvgOptions[] = {
 
 std::unique_ptr<Exporter> make_svg_exporter(const FormatOptions& given, const RunOutputs& outputs) {
     const std::string& folder = given.value("--svg");
-    return std::make_unique<SvgExporter>(outputs.per_input ? in_folder(folder, outputs.stem) : folder);
+    return std::make_unique<SvgExporter>(outputs.per_input ? in_folder(folder, outputs.stem) : folder,
+                                         chosen_test_type(given));
 }
 
 }  // namespace
