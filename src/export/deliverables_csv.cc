@@ -83,6 +83,12 @@ void append_row(std::string& out, const TidyColumn<Row> (&columns)[N], const Row
     end_csv_record(out);
 }
 
+// The columns of readings_si.csv after test, test_number and reading.
+std::span<const Quantity* const> si_reading_columns() {
+    static const std::vector<const Quantity*> columns = quantities_of(Scope::SiReading);
+    return columns;
+}
+
 }  // namespace
 
 void append_summary_csv_header(std::string& out) {
@@ -102,7 +108,7 @@ void append_readings_si_csv_header(std::string& out) {
     append_name(out, "test");
     append_name(out, "test_number");
     append_name(out, "reading");
-    for (const Quantity* q : quantities_of(Scope::SiReading)) append_name(out, q->column());
+    for (const Quantity* q : si_reading_columns()) append_name(out, q->column());
     end_csv_record(out);
 }
 
@@ -115,7 +121,7 @@ void append_readings_si_csv_rows(std::string& out, const TestView& t) {
         append_csv_value(out, test_number);
         append_csv_value(out, Cell(i));
         const ReadingSi values = reading_si(t, i);
-        for (const Quantity* q : quantities_of(Scope::SiReading)) append_csv_value(out, Cell(values.*q->si_reading));
+        for (const Quantity* q : si_reading_columns()) append_csv_value(out, Cell(values.*q->si_reading));
         end_csv_record(out);
     }
 }

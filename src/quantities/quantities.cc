@@ -400,7 +400,10 @@ const Quantity kQuantities[] = {
     DORVANE_READING(DAY, "DAY", Day, "clock field: elapsed days"),
     DORVANE_READING(HOUR, "HOUR", Hour, "clock field: hours"),
     DORVANE_READING(MINUTE, "MINUTE", Minute, "clock field: minutes"),
-    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi, "applied cell pressure as read"),
+    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi,
+                    "applied cell pressure as read: psi in the short and extended layouts; in the standard "
+                    "layout the reading of the cell pressure gauge, which CPSLOP x reading + CPCONS turns into "
+                    "kgf/cm2 (SIG3UC)"),
     DORVANE_READING(DURATION, "DURATION", Minute, "time since the first reading"),
     DORVANE_READING(VOLCH, "VOLCH", Cm3, "gauge volume change since the first reading"),
     DORVANE_READING(PP, "P.P.", KgfPerCm2, "pore pressure"),
@@ -697,18 +700,18 @@ std::string_view label_of(ReadingArray Readings::*reading) {
 Real in_si(const Quantity& q, Real value) { return unit_info(q.unit).si_factor * value; }
 
 ReadingSi reading_si(const TestView& t, int i) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiReading);
     ReadingSi out;
     const bool held = i >= 1 && i <= reading_rows(t.sp.NREAD);
-    for (const Quantity& q : kQuantities)
-        if (q.si_reading)
-            out.*q.si_reading = held ? in_si(q, q.at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
+    for (const Quantity* q : si)
+        out.*q->si_reading = held ? in_si(*q, q->at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
     return out;
 }
 
 SpecimenSi specimen_si(const TestView& t) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiSpecimen);
     SpecimenSi out;
-    for (const Quantity& q : kQuantities)
-        if (q.si_specimen) out.*q.si_specimen = in_si(q, q.of_test(t).f);
+    for (const Quantity* q : si) out.*q->si_specimen = in_si(*q, q->of_test(t).f);
     return out;
 }
 

@@ -1,4 +1,5 @@
-// The export columns: unique names, and every one documented in the README.
+// The export columns: unique names, and every one documented in the README
+// (the deliverables in SI too).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,10 @@ std::vector<std::string> all_names() {
     for (const ReadingColumn& c : reading_columns()) names.push_back(c.name);
     for (const TestColumnGroup& g : test_column_groups())
         for (const TestColumn& c : g.columns) names.push_back(c.name);
+    // The deliverables in SI.
+    for (Scope scope : {Scope::Summary, Scope::SiReading, Scope::SiSpecimen, Scope::Fits, Scope::FailurePoints,
+                        Scope::StrengthTable})
+        for (const Quantity* q : quantities_of(scope)) names.push_back(q->column());
     return names;
 }
 
