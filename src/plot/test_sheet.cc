@@ -141,9 +141,9 @@ std::string failure_tables(const TestFacts& f, const std::array<SummaryRow, 2>& 
 
 std::string test_type_text(TestType type) {
     switch (type) {
-        case TestType::UU: return "UU: unconsolidated undrained (ASTM D2850, ISO 17892-8)";
-        case TestType::CU: return "CU: consolidated undrained (ASTM D4767, ISO 17892-9, BS 1377-8)";
-        case TestType::CD: return "CD: consolidated drained (ASTM D7181, ISO 17892-9, BS 1377-8)";
+        case TestType::UU: return "UU: unconsolidated undrained";
+        case TestType::CU: return "CU: consolidated undrained";
+        case TestType::CD: return "CD: consolidated drained";
     }
     return "";
 }

@@ -13,7 +13,7 @@ namespace dorvane::plot {
 // The test's values by criterion (summary_row of each of kCriteria).
 std::string html_test_sheet(const TestView& t, const TestFacts& facts, const std::vector<NamedChart>& charts);
 
-// "CU: consolidated undrained (ASTM D4767, ISO 17892-9, BS 1377-8)".
+// "CU: consolidated undrained".
 std::string test_type_text(TestType type);
 
 }  // namespace dorvane::plot

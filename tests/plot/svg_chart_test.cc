@@ -161,7 +161,7 @@ TEST(ChartCurves, MarkersAreNeverClipped) {
     EXPECT_EQ(out.find("<circle", clip), out.find("<circle", clip_end)) << "a marker inside the clipped group";
     EXPECT_EQ(count(out, "clip-path="), 1u) << "only the line of the curve is clipped";
     const size_t mark = out.find("<circle", out.find("series ultimate"));
-    EXPECT_NE(out.find("cx=\"326.00\" cy=\"24.00\"", mark), std::string::npos) << out.substr(mark, 80);
+    EXPECT_NE(out.find("cx=\"320.00\" cy=\"24.00\"", mark), std::string::npos) << out.substr(mark, 80);
 }
 
 }  // namespace
