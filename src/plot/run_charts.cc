@@ -146,6 +146,7 @@ NamedChart mohr_chart(const RunPoints& points, const MohrKind& k, const std::vec
                             {0, end}, {coh, coh + std::tan(phi) * end},
                             f.fit == FitKind::ThroughOrigin ? 6 : ultimate ? 2 : 1);
         line.dashed = ultimate || f.fit == FitKind::ThroughOrigin;
+        line.sets_range = false;
         c.series.push_back(line);
     }
     return {name, c};
@@ -209,6 +210,7 @@ NamedChart paths_chart(const RunPoints& points, const std::vector<EnvelopeFit>& 
                                         : "not finite";
             Series s = curve("Power curve: " + law + ", R = " + fixed(f.R.v, 3), "fit-power", {}, {}, 2);
             s.dashed = true;
+            s.sets_range = false;
             for (int k = 1; k <= 48; ++k) {
                 const double x = reach * k / 48;
                 s.x.push_back(x);
@@ -220,6 +222,7 @@ NamedChart paths_chart(const RunPoints& points, const std::vector<EnvelopeFit>& 
             Series s = curve(fit_label(f, true), f.fit == FitKind::ThroughOrigin ? "fit-origin" : "fit-ordinary",
                              {0, reach}, {a, a + b * reach}, f.fit == FitKind::ThroughOrigin ? 6 : 1);
             s.dashed = f.fit == FitKind::ThroughOrigin;
+            s.sets_range = false;
             c.series.push_back(s);
         }
     }
@@ -238,6 +241,7 @@ TestPoints test_points(const TestView& t, const TestFacts& facts) {
     p.type = facts.type;
     p.pore_pressure_measured = facts.pore_pressure_chart();
     p.volume_measured = facts.volume_chart();
+    p.effective_known = facts.effective_known();
     for (Criterion c : kCriteria) p.rows[static_cast<size_t>(index_of(c))] = summary_row(t, c, facts.type);
     p.failed = facts.max_deviator != 0;
     if (p.failed) {

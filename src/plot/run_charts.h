@@ -22,6 +22,7 @@ struct TestPoints {
     TestType type = TestType::UU;
     bool pore_pressure_measured = false;  // undrained, its pore pressure changed
     bool volume_measured = false;         // drained, its volume changed
+    bool effective_known = false;         // drained, or its pore pressure changed
     double sig = 0, tau = 0;  // s' and t at the report's failure reading, kPa
     bool failed = false;      // the report's failure reading exists
     std::array<SummaryRow, 2> rows{};  // by criterion, as kCriteria

@@ -16,6 +16,7 @@ struct SummaryColumn {
 
 bool pore_pressure(const TestPoints& t) { return t.pore_pressure_measured; }
 bool volume(const TestPoints& t) { return t.volume_measured; }
+bool effective(const TestPoints& t) { return t.effective_known; }
 
 constexpr SummaryColumn kColumns[] = {
     {"εa (%)", 2, &ReadingSi::axial_strain_pct},
@@ -23,10 +24,10 @@ constexpr SummaryColumn kColumns[] = {
     {"σ1 − σ3 (kPa)", 1, &ReadingSi::deviator_stress_kPa},
     {"Δu (kPa)", 1, &ReadingSi::excess_pore_pressure_kPa, pore_pressure},
     {"VOLSTRN (%)", 2, &ReadingSi::volumetric_strain_pct, volume},
-    {"σ3′ (kPa)", 1, &ReadingSi::sigma3_eff_kPa},
-    {"σ1′ (kPa)", 1, &ReadingSi::sigma1_eff_kPa},
-    {"σ1′/σ3′", 3, &ReadingSi::stress_ratio},
-    {"s′ (kPa)", 1, &ReadingSi::s_eff_kPa},
+    {"σ3′ (kPa)", 1, &ReadingSi::sigma3_eff_kPa, effective},
+    {"σ1′ (kPa)", 1, &ReadingSi::sigma1_eff_kPa, effective},
+    {"σ1′/σ3′ or σ1/σ3", 3, &ReadingSi::stress_ratio},
+    {"s′ (kPa)", 1, &ReadingSi::s_eff_kPa, effective},
     {"t (kPa)", 1, &ReadingSi::t_kPa},
     {"A", 2, &ReadingSi::skempton_A, pore_pressure},
 };

@@ -147,7 +147,7 @@ void take_ranges(const Chart& c, double& x_lo, double& x_hi, double& y_lo, doubl
     x_lo = y_lo = INFINITY;
     x_hi = y_hi = -INFINITY;
     for (const Series& s : c.series) {
-        const size_t n = std::min(s.x.size(), s.y.size());
+        const size_t n = s.sets_range ? std::min(s.x.size(), s.y.size()) : 0;
         for (size_t i = 0; i < n; ++i) {
             if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
             x_lo = std::min(x_lo, s.x[i]);

@@ -24,6 +24,7 @@ struct Series {
     bool line = true;    // joined by a polyline
     bool dashed = false;
     Mark mark = Mark::None;
+    bool sets_range = true;  // false: drawn within the others' ranges (an envelope line)
 };
 
 struct Axis {
