@@ -90,12 +90,14 @@ TEST(ChartOutputs, ChartsOfWhatTheTestMeasured) {
 }
 
 // The test charts against readings.csv: the deviator chart plots S1-S3
-// (not half of it) in kPa; the volumetric strain is the change since the
+// (not half of it) in kPa, its strain axis from 0 though a reading is at
+// -0.00004 %; the volumetric strain is the change since the
 // first reading, compression positive (VOLSTRN grows with the volume); the
 // change of pore pressure is P.P. less its first value, in kPa.
 TEST(ChartOutputs, TestChartsPlotTheirQuantitiesInSi) {
     struct Case {
         const char* example;
+        const char* test;
         const char* chart;
         double (*expected)(const std::map<std::string, std::string>& reading,
                            const std::map<std::string, std::string>& first);
@@ -103,11 +105,11 @@ TEST(ChartOutputs, TestChartsPlotTheirQuantitiesInSi) {
     auto d = [](const std::map<std::string, std::string>& r, const char* k) { return std::stod(r.at(k)); };
     static decltype(d) get = d;
     const Case cases[] = {
-        {"cu_clay_standard.dat", "deviator",
+        {"cu_clay_standard.dat", "3", "deviator",
          [](const auto& r, const auto&) { return (get(r, "SIG1C_kgf_cm2") - get(r, "SIG3C_kgf_cm2")) * 98.07; }},
-        {"cu_clay_standard.dat", "pore-pressure",
+        {"cu_clay_standard.dat", "2", "pore-pressure",
          [](const auto& r, const auto& f) { return (get(r, "PP_kgf_cm2") - get(f, "PP_kgf_cm2")) * 98.07; }},
-        {"cd_sand_extended.dat", "volume",
+        {"cd_sand_extended.dat", "2", "volume",
          [](const auto& r, const auto& f) { return get(f, "VOLSTRN_pct") - get(r, "VOLSTRN_pct"); }},
     };
     for (const Case& c : cases) {
@@ -116,9 +118,11 @@ TEST(ChartOutputs, TestChartsPlotTheirQuantitiesInSi) {
         ASSERT_EQ(run_program(s.dir, {"IN.DAT", "R.OUT", "--svg", "svg", "--csv", "csv"}).status, 0);
         std::vector<std::map<std::string, std::string>> readings;
         for (const auto& r : csv_records(slurp(s.dir / "csv" / "readings.csv")))
-            if (r.at("test") == "2") readings.push_back(r);
-        const std::string svg = slurp(s.dir / "svg" / (std::string("t2-") + c.chart + ".svg"));
+            if (r.at("test") == c.test) readings.push_back(r);
+        const std::string svg = slurp(s.dir / "svg" / ("t" + std::string(c.test) + "-" + c.chart + ".svg"));
         const Mapping m = mapping_at(svg, svg.find("class=\"plot\""));
+        // The strain axis starts at 0 (test 3 of the CU series has a reading of -0.00004 %).
+        EXPECT_EQ(m.x0, 0) << c.chart;
         const auto points = polyline_values(svg, svg.find("class=\"series curve\""), m);
         ASSERT_EQ(points.size(), readings.size()) << c.chart;
         for (size_t i = 0; i < points.size(); ++i) {
