@@ -1,7 +1,9 @@
 #include "summary/series_strength.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "envelope/envelope_routine.h"
 #include "readings/reading_index.h"
 
 namespace dorvane {
@@ -45,6 +47,7 @@ void SeriesStrength::add_test(const TestView& t, TestType type) {
 void SeriesStrength::finish(const Run& run, const Envelope& report_envelope) {
     const bool any = fits_run(run).any;
     selected_ = fits_selected(run.REGOPT);
+    pi_ = run.PI;
     ultimate_ = ultimate_reading_option(run.in.REPOPT);
 
     const int d = index(Criterion::MaxDeviator);
@@ -111,6 +114,27 @@ void SeriesStrength::for_each_point(Criterion c, const std::function<void(const 
             visit({c, set, test, reading, env.SIGALL.at(k, j), env.TAUALL.at(k, j)});
         }
     }
+}
+
+std::optional<EnvelopeFit> SeriesStrength::least_squares_of(Criterion c,
+                                                            std::initializer_list<TestType> types) const {
+    const Envelope& env = envelope(c);
+    Envelope subset;
+    int m = 0;
+    for (int k = 1; k <= points_[index(c)] && k <= kMaxTests; ++k) {
+        const Row& row = rows_[index(c)][k];
+        if (row.test == 0 || std::find(types.begin(), types.end(), row.type) == types.end()) continue;
+        ++m;
+        for (int j = 1; j <= 2; ++j) {
+            subset.SIGALL.cell[m][j] = env.SIGALL.at(k, j);
+            subset.TAUALL.cell[m][j] = env.TAUALL.at(k, j);
+        }
+    }
+    if (m < 2) return std::nullopt;
+    constexpr int kOrdinary = 2;  // the regression option of the ordinary fit alone
+    fit_envelopes(subset.SIGALL, subset.TAUALL, m, kOrdinary, pi_, subset);
+    return EnvelopeFit{c, result_set(1), FitKind::OrdinaryLinear, m, subset.COHESN[1], subset.PHILRG[1],
+                       subset.COFCOR[1], kNone, kNone};
 }
 
 std::vector<StrengthRow> SeriesStrength::strength_table(Criterion c) const {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "envelope/envelope.h"
@@ -86,6 +88,13 @@ public:
     // The strength table of the power curve (empty without one).
     std::vector<StrengthRow> strength_table(Criterion c) const;
 
+    // The ordinary least-squares fit (c', phi', R) of result set 1 over the
+    // points of the tests of the given types only, by the same routine,
+    // whatever the regression option (after finish); none for fewer than
+    // two such points. The AGS file's effective-stress envelope takes the
+    // CU and CD tests of a run so.
+    std::optional<EnvelopeFit> least_squares_of(Criterion c, std::initializer_list<TestType> types) const;
+
     // The routine's results of a criterion (after finish).
     const Envelope& envelope(Criterion c) const { return envelope_[index(c)]; }
 
@@ -109,6 +118,7 @@ private:
     int max_stress_ratio_rows_ = 0;
     bool ultimate_ = false;
     EnvelopeFits selected_;
+    Real pi_ = 3.141593f;  // the run's PI
 };
 
 }  // namespace dorvane

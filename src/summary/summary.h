@@ -22,6 +22,8 @@
 //       series_.finish(run, env);
 //       for (Criterion c : kCriteria)
 //           for (const EnvelopeFit& f : series_.fits(c)) ... f.set, f.fit, f.c_kPa, f.phi_deg, f.R ...
+//       // c', phi' of the CU and CD tests alone, least squares (the AGS file's TREG_COH, TREG_PHI):
+//       std::optional<EnvelopeFit> f = series_.least_squares_of(Criterion::MaxDeviator, {TestType::CU, TestType::CD});
 //   }
 //
 // Every value is a Real (a float); a value that cannot be formed is NaN or

@@ -245,6 +245,21 @@ TEST(SeriesStrength, MaxStressRatioPointsGoThroughTheSameRoutine) {
     EXPECT_EQ(points[4].s_kPa.v, 100.0f);  // total s
 }
 
+TEST(SeriesStrength, LeastSquaresOverTheTestsOfSomeTypes) {
+    // The CD tests of a mixed run (VOLSTRN moves) fitted alone, whatever the
+    // regression option: the fit of a run of those tests only.
+    SeriesRun mixed({{100, 40, 50, 20}, {200, 75, 90, 30, true, 1.0f}, {300, 118, 140, 50, true, 1.0f},
+                     {400, 150, 0, 0}},
+                    1.0f);
+    SeriesRun alone({{200, 75, 90, 30, true, 1.0f}, {300, 118, 140, 50, true, 1.0f}}, 2.0f);
+    const std::optional<EnvelopeFit> fit = mixed.series.least_squares_of(Criterion::MaxDeviator, {TestType::CD});
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->tests, 2);
+    EXPECT_EQ(fit->c_kPa.v, alone.env.COHESN[1].v);
+    EXPECT_EQ(fit->phi_deg.v, alone.env.PHILRG[1].v);
+    EXPECT_FALSE(mixed.series.least_squares_of(Criterion::MaxDeviator, {TestType::CU}));
+}
+
 TEST(SeriesStrength, NoFitsWithoutTheReportsOrWithFewerThanTwoPoints) {
     SeriesRun one_ratio({{100, 40, 50, 20}, {200, 75, 0, 0, false}});
     EXPECT_TRUE(one_ratio.series.fitted(Criterion::MaxDeviator));
