@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,11 @@ TEST(Write, LayoutRules) {
         {"no item: the literals before the first descriptor", "('X', F5.1, 'Y')", {}, "X\r\n"},
         {"A with a width cuts the text", "(A4)", {"ABCDEF"}, "ABCD\r\n"},
         {"a repeated literal", "(24('*  '))", {}, stars + "\r\n"},
+        // Fields of every kind between literals and blanks; an integer item
+        // of an F field.
+        {"fields of every kind", "('[', I4, 2X, A6, F6.2, ']', 3X)", {-12, "AB", 7}, "[ -12  AB      7.00]\r\n"},
+        {"fields side by side", "(F4.1, 'x', F3.0, F9.8)", {Real(-0.06f), Real(-0.4f), Real(0.5f)},
+         "-0.1x 0..50000000\r\n"},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -117,6 +124,43 @@ TEST(Write, LayoutRules) {
         unit.write(layout_of(c.layout), c.items);
         EXPECT_EQ(out, c.record) << c.rule << ": " << c.layout;
     }
+}
+
+// Records written to a file go out in whole blocks, a record that crosses
+// the end of a block split between two: the file holds what memory holds,
+// also through a stream without a file descriptor.
+TEST(Write, ToFileInBlocks) {
+    std::FILE* f = std::tmpfile();
+    char* stream_text = nullptr;
+    size_t stream_size = 0;
+    std::FILE* stream = open_memstream(&stream_text, &stream_size);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(stream, nullptr);
+    std::string expected;
+    {
+        OutputUnit to_memory(&expected);
+        OutputUnit to_file(6, "/d/OUT.REP", f);
+        OutputUnit to_stream(7, "/d/STREAM", stream);
+        const std::string wide(3 * OutputUnit::kBlock / 2, 'w');
+        for (int i = 0; i < 3000; ++i) {
+            for (OutputUnit* unit : {&to_memory, &to_file, &to_stream}) {
+                unit->write("(F7.2, F9.1, I6, ' END')", {Real(i * 0.25f), Real(-i * 1.5f), i});
+                if (i == 1000) unit->write("(A)", {wide});
+            }
+        }
+        to_file.flush();
+        to_stream.flush();
+    }
+    std::rewind(f);
+    std::string in_file(expected.size() + 1, '\0');
+    in_file.resize(std::fread(in_file.data(), 1, in_file.size(), f));
+    std::fclose(f);
+    std::fclose(stream);
+    const std::string in_stream(stream_text, stream_size);
+    std::free(stream_text);
+    EXPECT_EQ(in_file.size(), expected.size());
+    EXPECT_TRUE(in_file == expected);
+    EXPECT_TRUE(in_stream == expected);
 }
 
 InputUnit input(std::string text) { return InputUnit(5, "/d/IN.DAT", std::move(text)); }
