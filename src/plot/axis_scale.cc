@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "plot/number_text.h"
 
 namespace dorvane::plot {
 
@@ -95,12 +96,6 @@ std::vector<double> nice_ticks(double lo, double hi, int target) {
     return ticks_of(lo, hi, nice_step(hi - lo, target));
 }
 
-std::string tick_text(double v, double step) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals_of(step), v);
-    std::string s = text;
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);  // never "-0"
-    return s;
-}
+std::string tick_text(double v, double step) { return fixed_text(v, decimals_of(step)); }
 
 }  // namespace dorvane::plot

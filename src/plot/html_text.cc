@@ -1,8 +1,8 @@
 #include "plot/html_text.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "plot/number_text.h"
 #include "plot/svg_chart.h"
 
 namespace dorvane::plot {
@@ -11,11 +11,7 @@ std::string esc(const std::string& s) { return xml_text(s); }
 
 std::string num(double v, int decimals) {
     if (!std::isfinite(v)) return "&#8212;";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    std::string s = text;
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
+    return fixed_text(v, decimals);
 }
 
 std::string trimmed(const std::string& s) {

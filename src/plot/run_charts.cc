@@ -1,8 +1,8 @@
 #include "plot/run_charts.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "decimal/fixed_point_text.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane::plot {
@@ -13,9 +13,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::string fixed(double v, int decimals) {
     if (!std::isfinite(v)) return "not finite";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
+    std::string s;
+    decimal::append_fixed_point(s, v, decimals);
+    return s;
 }
 
 Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "plot/number_text.h"
+
 namespace dorvane::plot {
 
 namespace {
@@ -19,16 +21,14 @@ constexpr double kRow = 14;          // a line of the legend or the notes
 constexpr double kCharWidth = 6.0;   // an average character of the font
 constexpr double kPixelLimit = 1e5;  // a wild value stays a short number, clipped away
 
-// Fixed formatting, so the same chart gives the same bytes; never "-0".
-std::string fixed(double v, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    std::string s = text;
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+// Pixel coordinates to 0.01 px, the most of the chart's text.
+void append_px(std::string& out, double v) { append_fixed(out, std::clamp(v, -kPixelLimit, kPixelLimit), 2); }
+
+std::string px(double v) {
+    std::string s;
+    append_px(s, v);
     return s;
 }
-
-std::string px(double v) { return fixed(std::clamp(v, -kPixelLimit, kPixelLimit), 2); }
 
 std::string exact(double v) {
     char text[64];
@@ -264,7 +264,9 @@ void append_polylines(std::string& out, const Series& s, const Frame& f) {
             continue;
         }
         if (count) points += ' ';
-        points += px(f.to_x(s.x[i])) + "," + px(f.to_y(s.y[i]));
+        append_px(points, f.to_x(s.x[i]));
+        points += ',';
+        append_px(points, f.to_y(s.y[i]));
         ++count;
     }
     flush();
