@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/number_text.h"
+#include "plot/fixed_text.h"
 
 namespace dorvane::plot {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plot/number_text.h"
+#include "plot/fixed_text.h"
 #include "plot/svg_chart.h"
 
 namespace dorvane::plot {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "plot/number_text.h"
+#include "plot/fixed_text.h"
 
 namespace dorvane::plot {
 

@@ -1,4 +1,4 @@
-#include "plot/number_text.h"
+#include "plot/fixed_text.h"
 
 #include "decimal/fixed_point_text.h"
 
