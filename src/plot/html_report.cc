@@ -8,6 +8,7 @@
 #include "plot/html_text.h"
 #include "plot/page_style.h"
 #include "plot/series_page.h"
+#include "plot/svg_files.h"
 #include "plot/test_sheet.h"
 #include "version.h"
 
@@ -61,8 +62,8 @@ constexpr int kHtmlUnit = 11;
 
 class HtmlExporter : public Exporter {
 public:
-    HtmlExporter(std::string path, bool make_folder, std::optional<TestType> chosen)
-        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), file_([this](const std::optional<RunError>& outcome) {
+    HtmlExporter(std::string path, bool make_folder, std::optional<TestType> chosen, std::optional<SvgFolder> svg)
+        : path_(std::move(path)), make_folder_(make_folder), run_(chosen), svg_(std::move(svg)), file_([this](const std::optional<RunError>& outcome) {
               const bool any = warnings_ && warnings_->count > 0;
               return (any ? html_warnings(*warnings_) : std::string()) + html_end(outcome);
           }) {}
@@ -73,19 +74,18 @@ public:
         file_.put(html_prelude(start.run, start.input_path, start.report_path));
     }
 
+    // The sheet first, then the charts' files (as the SVG exporter after
+    // this one would write them).
     void after_test(const TestView& t) override {
-        const TestType type = test_type_of(t, chosen_);
-        const TestFacts facts = test_facts(t, type);
-        file_.put(html_test_sheet(t, facts, test_charts(t, facts)));
-        points_.add(test_points(t, facts));
-        series_.add_test(t, type);
+        const DrawnTest d = run_.after_test(t);
+        file_.put(html_test_sheet(t, d.facts, d.charts));
+        if (svg_) svg_->write_test(t, d);
     }
 
     void at_end(const Run& run, const Envelope& env) override {
-        series_.finish(run, env);
-        const std::array<std::vector<EnvelopeFit>, 2> fits = {series_.fits(Criterion::MaxDeviator),
-                                                              series_.fits(Criterion::MaxStressRatio)};
-        file_.put(html_series(points_, fits, run_charts(points_, fits)));
+        const DrawnSeries d = run_.at_end(run, env);
+        file_.put(html_series(run_.points(), d.fits, d.charts));
+        if (svg_) svg_->write_series(d);
     }
 
     std::vector<OutputFile*> files() override { return {&file_}; }
@@ -93,10 +93,9 @@ public:
 private:
     std::string path_;
     bool make_folder_;
-    std::optional<TestType> chosen_;  // --test-type
     const InputWarnings* warnings_ = nullptr;
-    RunPoints points_;  // what the series page keeps of the tests
-    SeriesStrength series_;
+    DrawnRun run_;
+    std::optional<SvgFolder> svg_;  // with --svg: the files of the same charts
     OutputFile file_;
 };
 
@@ -109,9 +108,12 @@ const FormatOption kHtmlOptions[] = {
 
 std::unique_ptr<Exporter> make_html_exporter(const FormatOptions& given, const RunOutputs& outputs) {
     const std::string& name = given.value("--html");
+    std::optional<SvgFolder> svg;
+    if (given.given("--svg")) svg.emplace(svg_folder(given, outputs));
     if (outputs.per_input)
-        return std::make_unique<HtmlExporter>(in_folder(name, outputs.stem + ".html"), true, chosen_test_type(given));
-    return std::make_unique<HtmlExporter>(name, false, chosen_test_type(given));
+        return std::make_unique<HtmlExporter>(in_folder(name, outputs.stem + ".html"), true, chosen_test_type(given),
+                                              std::move(svg));
+    return std::make_unique<HtmlExporter>(name, false, chosen_test_type(given), std::move(svg));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::string html_end(const std::optional<RunError>& error);
 // --html FILE: the page, a sheet per test as the run goes, the series page
 // at its end, then the warnings on the input and the error line of a
 // failed run once everything else is closed. Per input:
-// FOLDER/<stem>.html, the folder made when missing.
+// FOLDER/<stem>.html, the folder made when missing. With --svg it writes
+// the chart files too (svg_files.h), from the same drawing.
 extern const ExportFormat kHtmlFormat;
 
 }  // namespace dorvane::plot

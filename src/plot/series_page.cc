@@ -98,7 +98,7 @@ std::string fits_table(const RunPoints& points, const std::array<std::vector<Env
 }  // namespace
 
 std::string html_series(const RunPoints& points, const std::array<std::vector<EnvelopeFit>, 2>& fits,
-                        const std::vector<NamedChart>& charts) {
+                        const std::vector<DrawnChart>& charts) {
     if (points.kept().empty()) return "";
     std::string out = "<section class=\"series\" id=\"run\">\n<h2>The series: " + std::to_string(points.tests()) +
                       " test" + (points.tests() == 1 ? "" : "s") + "</h2>\n";
@@ -108,7 +108,7 @@ std::string html_series(const RunPoints& points, const std::array<std::vector<En
            "A blank: not measured by the test.</p>\n";
     out += fits_table(points, fits);
     out += "<div class=\"charts\">\n";
-    for (const NamedChart& c : charts) append_svg(out, c.chart, false);
+    for (const DrawnChart& c : charts) out += c.svg;
     return out + "</div>\n</section>\n";
 }
 

@@ -13,6 +13,6 @@ namespace dorvane::plot {
 
 // Empty when the run had no test. fits: as for run_charts.
 std::string html_series(const RunPoints& points, const std::array<std::vector<EnvelopeFit>, 2>& fits,
-                        const std::vector<NamedChart>& charts);
+                        const std::vector<DrawnChart>& charts);
 
 }  // namespace dorvane::plot

@@ -204,7 +204,7 @@ Frame frame_of(const Chart& c) {
 }
 
 void append_opening(std::string& out, const Chart& c, const Frame& f, bool standalone) {
-    if (standalone) out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (standalone) out += kXmlDeclaration;
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"" + xml_text(c.id) +
            "\" viewBox=\"0 0 " + px(c.width) + " " + px(f.height) + "\" width=\"" + px(c.width) +
            "\" height=\"" + px(f.height) +
@@ -337,6 +337,12 @@ void append_svg(std::string& out, const Chart& c, bool standalone) {
     append_axis_titles(out, c, f);
     append_legend(out, c, f);
     out += "</svg>\n";
+}
+
+DrawnChart drawn(const Chart& c) {
+    DrawnChart d{c.id, {}};
+    append_svg(d.svg, c, false);
+    return d;
 }
 
 }  // namespace dorvane::plot

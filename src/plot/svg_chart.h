@@ -58,8 +58,19 @@ const std::vector<std::string>& palette();
 // and control characters replaced by '?'.
 std::string xml_text(const std::string& s);
 
-// Appends the chart as an <svg> element; standalone adds the XML
-// declaration and namespace a file of its own needs.
+// What a file of its own has before the <svg> element.
+inline constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// Appends the chart as an <svg> element; standalone puts kXmlDeclaration
+// before it.
 void append_svg(std::string& out, const Chart& chart, bool standalone);
+
+// A chart drawn once, for the page and for its file alike: its id and its
+// <svg> element (append_svg, not standalone).
+struct DrawnChart {
+    std::string id;
+    std::string svg;
+};
+DrawnChart drawn(const Chart& chart);
 
 }  // namespace dorvane::plot

@@ -148,7 +148,7 @@ std::string test_type_text(TestType type) {
     return "";
 }
 
-std::string html_test_sheet(const TestView& t, const TestFacts& f, const std::vector<NamedChart>& charts) {
+std::string html_test_sheet(const TestView& t, const TestFacts& f, const std::vector<DrawnChart>& charts) {
     const std::array<SummaryRow, 2> rows = {summary_row(t, Criterion::MaxDeviator, f.type),
                                             summary_row(t, Criterion::MaxStressRatio, f.type)};
     std::string out = "<section class=\"test\" id=\"test-" + std::to_string(t.run.NTEST) + "\">\n";
@@ -160,7 +160,7 @@ std::string html_test_sheet(const TestView& t, const TestFacts& f, const std::ve
            ". s′ = (σ1′ + σ3′)/2, s = (σ1 + σ3)/2, t = (σ1 − σ3)/2, p′ = (σ1′ + 2σ3′)/3, q = σ1 − σ3; "
            "corrections are those of σ1.</p>\n";
     out += "<div class=\"charts\">\n";
-    for (const NamedChart& c : charts) append_svg(out, c.chart, false);
+    for (const DrawnChart& c : charts) out += c.svg;
     return out + "</div>\n</section>\n";
 }
 

@@ -11,7 +11,7 @@
 namespace dorvane::plot {
 
 // The test's values by criterion (summary_row of each of kCriteria).
-std::string html_test_sheet(const TestView& t, const TestFacts& facts, const std::vector<NamedChart>& charts);
+std::string html_test_sheet(const TestView& t, const TestFacts& facts, const std::vector<DrawnChart>& charts);
 
 // "CU: consolidated undrained".
 std::string test_type_text(TestType type);

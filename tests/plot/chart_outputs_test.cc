@@ -12,11 +12,14 @@ namespace {
 
 const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
 
+// The SVG files are the same with --html (whose exporter then writes them)
+// as without it, and each is the page's chart of its id as it is.
 TEST(ChartOutputs, ReportUnchangedAndOutputsDeterministic) {
     for (const char* example : {"cu_clay_standard.dat", "cd_sand_extended.dat", "uu_clay_short.dat"}) {
-        Scratch plain, a, b;
-        for (const Scratch* s : {&plain, &a, &b}) fs::copy(kExamples / example, s->dir / "IN.DAT");
+        Scratch plain, a, b, svg_alone;
+        for (const Scratch* s : {&plain, &a, &b, &svg_alone}) fs::copy(kExamples / example, s->dir / "IN.DAT");
         ASSERT_EQ(run_program(plain.dir, {"IN.DAT", "R.OUT"}).status, 0);
+        ASSERT_EQ(run_program(svg_alone.dir, {"IN.DAT", "R.OUT", "--svg", "svg"}).status, 0);
         for (const Scratch* s : {&a, &b})
             ASSERT_EQ(run_program(s->dir, {"IN.DAT", "R.OUT", "--html", "R.html", "--svg", "svg"}).status, 0)
                 << example;
@@ -27,7 +30,18 @@ TEST(ChartOutputs, ReportUnchangedAndOutputsDeterministic) {
             << example;
         const std::set<std::string> svgs = files_below(a.dir / "svg");
         EXPECT_EQ(svgs, files_below(b.dir / "svg"));
-        for (const std::string& f : svgs) EXPECT_EQ(slurp(a.dir / "svg" / f), slurp(b.dir / "svg" / f)) << f;
+        EXPECT_EQ(svgs, files_below(svg_alone.dir / "svg"));
+        const std::string page = slurp(a.dir / "R.html");
+        for (const std::string& f : svgs) {
+            const std::string file = slurp(a.dir / "svg" / f);
+            EXPECT_EQ(file, slurp(b.dir / "svg" / f)) << f;
+            EXPECT_EQ(file, slurp(svg_alone.dir / "svg" / f)) << f;
+            const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+            ASSERT_EQ(file.rfind(declaration, 0), 0u) << f;
+            const std::string element = file.substr(declaration.size());
+            EXPECT_NE(page.find("\n" + element), std::string::npos) << f;
+            EXPECT_NE(element.find(" id=\"" + f.substr(0, f.size() - 4) + "\""), std::string::npos) << f;
+        }
         EXPECT_TRUE(svgs.count("t3-path.svg") && svgs.count("run-mohr-total-max-deviator.svg") +
                                                        svgs.count("run-mohr-effective-max-deviator.svg"))
             << example;
