@@ -22,9 +22,10 @@ using Exporters = std::vector<std::unique_ptr<Exporter>>;
 // The exporters of one run, in the order of the formats.
 Exporters exporters_of(const BatchRequest& req, const RunOutputs& outputs) {
     Exporters exporters;
-    for (const ExportFormat* format : export_formats())
-        if (format->make && req.formats.given(format->options.front().flag))
-            exporters.push_back(format->make(req.formats, outputs));
+    for (const ExportFormat* format : export_formats()) {
+        if (!format->make || !req.formats.given(format->options.front().flag)) continue;
+        if (std::unique_ptr<Exporter> e = format->make(req.formats, outputs)) exporters.push_back(std::move(e));
+    }
     return exporters;
 }
 

@@ -86,7 +86,8 @@ struct ExportFormat {
     std::string (*check)(const FormatOptions& given, bool per_input) = nullptr;
     // The exporter of one run, asked for when the first option is given;
     // nullptr for options that the exports read and that make no file of
-    // their own (series_options.h).
+    // their own (series_options.h). It may return none when another
+    // format's exporter writes its files (--svg with --html).
     std::unique_ptr<Exporter> (*make)(const FormatOptions& given, const RunOutputs& outputs) = nullptr;
 };
 

@@ -1,12 +1,16 @@
 // A small chart writer of our own: one x-y chart as deterministic SVG text
-// (axes with round tick values, axis titles with units, a legend below the
-// plot, polylines and markers clipped to the plot area, a palette that
-// colour-blind readers can tell apart). A value that is not finite leaves
-// a gap in its curve and is never written.
+// (axes with round tick values, axis titles with units, a legend and notes
+// below the plot, curves clipped to the plot area, markers never clipped, a
+// palette that colour-blind readers can tell apart). A value that is not
+// finite leaves a gap in its curve and is never written. The text is sized
+// to be printed as it is: a chart of kHalfWidth fills half an A4 page's
+// width with its text at 8.25 pt.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "plot/axis_scale.h"
 
 namespace dorvane::plot {
 
@@ -20,38 +24,53 @@ struct Series {
     bool line = true;    // joined by a polyline
     bool dashed = false;
     Mark mark = Mark::None;
+    bool sets_range = true;  // false: drawn within the others' ranges (an envelope line)
 };
 
+struct Axis {
+    std::string title;  // with its unit, e.g. "Axial strain (%)"
+    AxisRule rule;
+};
+
+// Widths of a chart in CSS pixels: half and the whole of an A4 page's
+// text width (186 mm) with a gap between two charts.
+inline constexpr double kHalfWidth = 340;
+inline constexpr double kFullWidth = 700;
+
 struct Chart {
-    std::string id;       // unique within a page: prefixes the clip path's id
+    std::string id;  // unique within a page: prefixes the clip path's id
     std::string title;
-    std::string x_title;  // with its unit, e.g. "Axial strain (%)"
-    std::string y_title;
+    Axis x, y;
     // A second scale on the right: the left value times y2_factor (0: none).
     std::string y2_title;
     double y2_factor = 0;
-    bool x_from_zero = false;  // the x range includes 0
-    bool y_from_zero = false;
     bool equal_scale = false;  // one unit is as long on both axes (Mohr circles)
+    double width = kHalfWidth;
+    double plot_height = 150;  // with equal scales, within half and 1.4 times this
     std::vector<Series> series;
+    std::vector<std::string> notes;  // lines under the legend (a sign convention)
 };
 
 // The palette (Okabe and Ito), strong colours first.
 const std::vector<std::string>& palette();
 
-// Round tick values covering [lo, hi]: steps of 1, 2 or 5 times a power of
-// ten, the first at or below lo, the last at or above hi.
-std::vector<double> nice_ticks(double lo, double hi, int target = 6);
-
-// Text of a tick value with as many decimals as the step needs ("0.5", "20").
-std::string tick_text(double v, double step);
-
 // Text made safe inside XML: & < > " escaped, bytes that are no valid UTF-8
 // and control characters replaced by '?'.
 std::string xml_text(const std::string& s);
 
-// Appends the chart as an <svg> element; standalone adds the XML
-// declaration and namespace a file of its own needs.
+// What a file of its own has before the <svg> element.
+inline constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// Appends the chart as an <svg> element; standalone puts kXmlDeclaration
+// before it.
 void append_svg(std::string& out, const Chart& chart, bool standalone);
+
+// A chart drawn once, for the page and for its file alike: its id and its
+// <svg> element (append_svg, not standalone).
+struct DrawnChart {
+    std::string id;
+    std::string svg;
+};
+DrawnChart drawn(const Chart& chart);
 
 }  // namespace dorvane::plot

@@ -1,6 +1,6 @@
 #include "plot/svg_files.h"
 
-#include "plot/test_charts.h"
+#include "export/series_options.h"
 #include "records/made_files.h"
 
 namespace dorvane::plot {
@@ -10,39 +10,52 @@ namespace {
 // Unit of the chart files in run-time error lines.
 constexpr int kSvgUnit = 12;
 
+}  // namespace
+
+std::string svg_folder(const FormatOptions& given, const RunOutputs& outputs) {
+    const std::string& folder = given.value("--svg");
+    return outputs.per_input ? in_folder(folder, outputs.stem) : folder;
+}
+
+// The tests' files are counted as a series of the run's files, so that a
+// run of any number of tests notes them in the same memory; a test whose
+// charts are another set (another test type) starts a new series.
+void SvgFolder::write_test(const TestView& t, const DrawnTest& d) {
+    if (series_ < 0 || d.names.data() != series_names_.data()) {
+        series_ = note_made_series(in_folder(folder_, "t"), d.names, ".svg", t.run.NTEST);
+        series_names_ = d.names;
+    }
+    for (const DrawnChart& c : d.charts) write(c, true);
+}
+
+void SvgFolder::write_series(const DrawnSeries& d) {
+    for (const DrawnChart& c : d.charts) write(c, false);
+}
+
+void SvgFolder::write(const DrawnChart& c, bool of_test) {
+    const std::string path = in_folder(folder_, c.id + ".svg");
+    const bool in_series = of_test && path == next_in_series(series_);
+    OutputFile file;
+    file.create(path, kSvgUnit, {.make_folders = true, .series = in_series ? series_ : -1});
+    std::string text = kXmlDeclaration;
+    text += c.svg;
+    file.put(text);
+    if (std::optional<RunError> error = file.close()) throw *error;
+}
+
+namespace {
+
 class SvgExporter : public Exporter {
 public:
-    explicit SvgExporter(std::string folder) : folder_(std::move(folder)) {}
+    SvgExporter(std::string folder, std::optional<TestType> chosen) : folder_(std::move(folder)), run_(chosen) {}
 
-    // The tests' files are counted as one series of the run's files, so
-    // that a run of any number of tests notes them in the same memory.
-    void open(const RunStart&) override { series_ = note_made_series(in_folder(folder_, "t"), kTestChartNames, ".svg"); }
-
-    void after_test(const TestView& t) override {
-        for (const NamedChart& c : test_charts(t.run, t.sp, t.rd)) write_chart(c, true);
-        points_.add(test_points(t.run, t.sp, t.rd));
-    }
-
-    void at_end(const Run& run, const Envelope& env) override {
-        for (const NamedChart& c : run_charts(run, env, points_)) write_chart(c, false);
-    }
+    void open(const RunStart&) override {}
+    void after_test(const TestView& t) override { folder_.write_test(t, run_.after_test(t)); }
+    void at_end(const Run& run, const Envelope& env) override { folder_.write_series(run_.at_end(run, env)); }
 
 private:
-    // One chart into a new file of the folder, closed at once.
-    void write_chart(const NamedChart& c, bool of_test) {
-        const std::string path = in_folder(folder_, c.chart.id + ".svg");
-        const bool in_series = of_test && path == next_in_series(series_);
-        OutputFile file;
-        file.create(path, kSvgUnit, {.make_folders = true, .series = in_series ? series_ : -1});
-        std::string text;
-        append_svg(text, c.chart, true);
-        file.put(text);
-        if (std::optional<RunError> error = file.close()) throw *error;
-    }
-
-    std::string folder_;
-    int series_ = -1;
-    RunPoints points_;  // what the run's charts keep of the tests
+    SvgFolder folder_;
+    DrawnRun run_;
 };
 
 const FormatOption kSvgOptions[] = {
@@ -51,9 +64,10 @@ const FormatOption kSvgOptions[] = {
      "DIR/<stem>/ per input"},
 };
 
+// nullptr with --html: the page's exporter writes the files.
 std::unique_ptr<Exporter> make_svg_exporter(const FormatOptions& given, const RunOutputs& outputs) {
-    const std::string& folder = given.value("--svg");
-    return std::make_unique<SvgExporter>(outputs.per_input ? in_folder(folder, outputs.stem) : folder);
+    if (given.given("--html")) return nullptr;
+    return std::make_unique<SvgExporter>(svg_folder(given, outputs), chosen_test_type(given));
 }
 
 }  // namespace

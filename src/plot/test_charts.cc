@@ -1,28 +1,19 @@
 #include "plot/test_charts.h"
 
 #include <cmath>
-#include <cstdio>
-
-#include "export/export_columns.h"
-#include "readings/reading_index.h"
 
 namespace dorvane::plot {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// The resolutions below which an axis is not scaled (AxisRule::min_span).
+constexpr double kStressSpan = 1;  // kPa
+constexpr double kStrainSpan = 1;  // %
+constexpr double kRatioSpan = 0.5;
 
-std::string fixed(double v, int decimals) {
-    if (!std::isfinite(v)) return "not finite";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
-// A value with its unit, or "not finite" alone.
-std::string value(double v, int decimals, const std::string& unit) {
-    return std::isfinite(v) ? fixed(v, decimals) + unit : "not finite";
-}
+constexpr const char* kMeasuredPore[] = {"deviator", "pore-pressure", "path", "stress-ratio"};
+constexpr const char* kMeasuredVolume[] = {"deviator", "volume", "path", "stress-ratio"};
+constexpr const char* kNeither[] = {"deviator", "path", "stress-ratio"};
 
 // Appended in order rather than `"t" + std::to_string(...)`: GCC 12 at -O3 takes
 // that insert at the front for an overlapping copy (-Wrestrict).
@@ -34,28 +25,22 @@ std::string id_of(const Run& run, const char* name) {
     return id;
 }
 
-std::vector<double> values(const ReadingArray& a, int n) {
+// A value of readings 1..rows.
+template <typename Value>
+std::vector<double> values(const TestFacts& f, Value value) {
     std::vector<double> v;
-    for (int i = 1; i <= n; ++i) v.push_back(a[i].v);
+    v.reserve(f.si.size());
+    for (int i = 1; i <= f.rows(); ++i) v.push_back(value(i));
     return v;
 }
 
-// One point of a curve as a series of its own (failure, ultimate).
-Series point(const std::string& label, const std::string& role, double x, double y, int colour,
-             Mark mark) {
-    Series s;
-    s.label = label;
-    s.role = role;
-    s.x = {x};
-    s.y = {y};
-    s.colour = colour;
-    s.line = false;
-    s.mark = mark;
-    return s;
+// A member of ReadingSi as a value of reading i.
+auto member(const TestFacts& f, Real ReadingSi::*m) {
+    return [&f, m](int i) { return static_cast<double>((f.at(i).*m).v); };
 }
 
-Series curve(const std::string& label, const std::string& role, std::vector<double> x,
-             std::vector<double> y, int colour) {
+Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,
+             int colour) {
     Series s;
     s.label = label;
     s.role = role;
@@ -65,254 +50,133 @@ Series curve(const std::string& label, const std::string& role, std::vector<doub
     return s;
 }
 
-// The failure and (report option 9) ultimate markers on a curve of a[] against AXSTRN.
-void add_marks(Chart& c, const Run& run, const Readings& rd, int n, const ReadingArray& x,
-               const ReadingArray& y) {
-    if (rd.IFAIL >= 1 && rd.IFAIL <= n)
-        c.series.push_back(point("Failure, reading " + std::to_string(rd.IFAIL), "failure",
-                                 x[rd.IFAIL].v, y[rd.IFAIL].v, 1, Mark::Circle));
-    if (ultimate_reported(run) && rd.IEND >= 1 && rd.IEND <= n)
-        c.series.push_back(point("Ultimate, reading " + std::to_string(rd.IEND), "ultimate",
-                                 x[rd.IEND].v, y[rd.IEND].v, 2, Mark::Square));
+// One point of a curve as a series of its own (failure, ultimate).
+Series point(const std::string& label, const std::string& role, double x, double y, int colour, Mark mark) {
+    Series s = curve(label, role, {x}, {y}, colour);
+    s.line = false;
+    s.mark = mark;
+    return s;
 }
 
-// A curve of y[] against axial strain with its failure and ultimate
-// markers; a stress in kgf/cm2 gets a second scale in kPa on the right.
-NamedChart strain_chart(const Run& run, const Readings& rd, int n, const std::string& name,
-                        const std::string& title, const std::string& quantity, const std::string& unit,
-                        bool kpa_scale, const ReadingArray& y, int colour) {
+// The marked readings of a curve (x, y given per reading): the failure of
+// each criterion and the ultimate reading (the sheet's table gives their
+// reading numbers). The two failures share a marker when they are the same
+// reading.
+template <typename X, typename Y>
+void add_marks(Chart& c, const TestFacts& f, X x, Y y) {
+    const int d = f.max_deviator, r = f.max_stress_ratio;
+    if (d && d == r) {
+        c.series.push_back(point("Failure, both criteria", "failure", x(d), y(d), 1,
+                                 Mark::Circle));
+    } else {
+        if (d)
+            c.series.push_back(point("Max. σ1 − σ3", "failure", x(d), y(d), 1,
+                                     Mark::Circle));
+        if (r)
+            c.series.push_back(point(f.effective_known() ? "Max. σ1′/σ3′" : "Max. σ1/σ3", "failure-ratio", x(r), y(r),
+                                     3, Mark::Diamond));
+    }
+    if (f.ultimate)
+        c.series.push_back(point("Ultimate", "ultimate", x(f.ultimate),
+                                 y(f.ultimate), 2, Mark::Square));
+}
+
+Chart strain_chart(const TestView& t, const char* name, const std::string& title, const std::string& y_title,
+                   double y_span) {
     Chart c;
-    c.id = id_of(run, name.c_str());
+    c.id = id_of(t.run, name);
     c.title = title;
-    c.x_title = "Axial strain (%)";
-    c.y_title = quantity + " (" + unit + ")";
-    if (kpa_scale) {
-        c.y2_title = quantity + " (kPa)";
-        c.y2_factor = run.KPAFAC.v;
-    }
-    c.x_from_zero = c.y_from_zero = true;
-    c.series.push_back(curve(quantity, "curve", values(rd.AXSTRN, n), values(y, n), colour));
-    add_marks(c, run, rd, n, rd.AXSTRN, y);
-    return {name, c};
+    c.x = {"Axial strain (%)", {kStrainSpan, true}};
+    c.y = {y_title, {y_span, true}};
+    return c;
 }
 
-// Test colours of the run charts; black, vermilion and green draw the fits.
-constexpr int kTestColours[] = {0, 3, 5, 4, 7};
-constexpr Mark kTestMarks[] = {Mark::Circle, Mark::Square, Mark::Triangle, Mark::Diamond};
+// A curve of value(i) against axial strain with its marked readings; the
+// curve has no legend entry of its own (the axis names it).
+template <typename Value>
+void draw_on_strain(Chart& c, const TestFacts& f, Value value, int colour) {
+    const auto strain = member(f, &ReadingSi::axial_strain_pct);
+    c.series.push_back(curve("", "curve", values(f, strain), values(f, value), colour));
+    add_marks(c, f, strain, value);
+}
 
-}  // namespace
+NamedChart deviator_chart(const TestView& t, const TestFacts& f) {
+    Chart c = strain_chart(t, "deviator", "Deviator stress", "σ1 − σ3 (kPa)", kStressSpan);
+    c.y2_title = "σ1 − σ3 (kgf/cm2)";
+    c.y2_factor = 1 / static_cast<double>(t.run.KPAFAC.v);
+    draw_on_strain(c, f, member(f, &ReadingSi::deviator_stress_kPa), 0);
+    return {"deviator", c};
+}
 
-std::vector<NamedChart> test_charts(const Run& run, const Specimen& sp, const Readings& rd) {
-    const int n = reading_rows(sp.NREAD);
-    std::vector<NamedChart> charts;
+NamedChart pore_pressure_chart(const TestView& t, const TestFacts& f) {
+    Chart c = strain_chart(t, "pore-pressure", "Change of pore pressure", "Δu since reading 1 (kPa)", kStressSpan);
+    draw_on_strain(c, f, member(f, &ReadingSi::excess_pore_pressure_kPa), 3);
+    return {"pore-pressure", c};
+}
 
-    charts.push_back(strain_chart(run, rd, n, kTestChartNames[0], "Deviator stress", "(S1-S3)/2", "kgf/cm2", true,
-                                  rd.HALF_DEVS, 0));
-    charts.push_back(strain_chart(run, rd, n, kTestChartNames[1], "Volumetric strain", "Volumetric strain", "%", false,
-                                  rd.VOLSTRN, 2));
-    charts.push_back(strain_chart(run, rd, n, kTestChartNames[2], "Pore-water pressure", "Pore-water pressure",
-                                  "kgf/cm2", true, rd.PP, 3));
+// VOLSTRN is positive for an increase of volume and holds, at the first
+// reading already, the cell's volume corrections; the chart shows its
+// change since the first reading with the sign turned: compression positive.
+NamedChart volume_chart(const TestView& t, const TestFacts& f) {
+    Chart c = strain_chart(t, "volume", "Volumetric strain", "εv (%), compression +", kStrainSpan);
+    const double first = f.at(1).volumetric_strain_pct.v;
+    draw_on_strain(c, f, [&](int i) { return first - f.at(i).volumetric_strain_pct.v; }, 2);
+    c.notes = {"εv = VOLSTRN(1) − VOLSTRN: compression positive",
+               "(the report's VOLSTRN grows with the volume)"};
+    return {"volume", c};
+}
 
-    Chart path;
-    path.id = id_of(run, kTestChartNames[3]);
-    path.title = "Stress path";
-    path.x_title = "(S1+S3)/2 (kPa)";
-    path.y_title = "(S1-S3)/2 (kPa)";
-    path.x_from_zero = path.y_from_zero = true;
-    const std::vector<double> tau = values(rd.TKPA, n);
-    path.series.push_back(curve("Effective", "effective", values(rd.SEFKPA, n), tau, 0));
-    Series total = curve("Total", "total", values(rd.SKPA, n), tau, 4);
+NamedChart path_chart(const TestView& t, const TestFacts& f) {
+    Chart c;
+    c.id = id_of(t.run, "path");
+    c.title = f.effective_known() ? "Stress path" : "Stress path (total; pore pressure not measured)";
+    c.x = {f.effective_known() ? "s′, s (kPa)" : "s (kPa)", {kStressSpan, true}};
+    c.y = {"t (kPa)", {kStressSpan, true}};
+    const auto tau = member(f, &ReadingSi::t_kPa);
+    const auto s_total = member(f, &ReadingSi::s_kPa);
+    Series total = curve("Total (s, t)", "total", values(f, s_total), values(f, tau), 4);
     total.dashed = true;
-    path.series.push_back(total);
-    if (rd.IFAIL >= 1 && rd.IFAIL <= n) {
-        const int f = rd.IFAIL;
-        path.series.push_back(point("Failure, reading " + std::to_string(f), "failure",
-                                    rd.SEFKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
-        path.series.push_back(point("", "failure-total", rd.SKPA[f].v, rd.TKPA[f].v, 1, Mark::Circle));
+    if (f.effective_known()) {
+        const auto s_eff = member(f, &ReadingSi::s_eff_kPa);
+        c.series.push_back(curve("Effective (s′, t)", "effective", values(f, s_eff), values(f, tau), 0));
+        c.series.push_back(total);
+        add_marks(c, f, s_eff, tau);
+    } else {
+        c.series.push_back(total);
+        add_marks(c, f, s_total, tau);
     }
-    charts.push_back({kTestChartNames[3], path});
-    return charts;
+    return {"path", c};
 }
 
-TestPoints test_points(const Run& run, const Specimen& sp, const Readings& rd) {
-    TestPoints p;
-    p.test = run.NTEST;
-    p.testno = fixed(run.in.TESTNO.v, 0);
-    const int n = reading_rows(sp.NREAD);
-    p.failed = rd.IFAIL >= 1 && rd.IFAIL <= n;
-    if (p.failed) {
-        p.sig = rd.SEFKPA[rd.IFAIL].v;
-        p.tau = rd.TKPA[rd.IFAIL].v;
-    }
-    if (run.NTEST <= kDetailedTests) {
-        p.path_sig = values(rd.SEFKPA, n);
-        p.path_tau = values(rd.TKPA, n);
-    }
-    return p;
-}
-
-void RunPoints::add(TestPoints p) {
-    ++tests_;
-    if ((p.test - 1) % stride_ != 0) return;
-    if (kept_.size() >= kMaxFailurePoints) {
-        // Every second point kept goes: the rest stay evenly spread.
-        std::vector<TestPoints> half;
-        for (TestPoints& t : kept_)
-            if ((t.test - 1) % (2 * stride_) == 0) half.push_back(std::move(t));
-        kept_ = std::move(half);
-        stride_ *= 2;
-        if ((p.test - 1) % stride_ != 0) return;
-    }
-    kept_.push_back(std::move(p));
-}
-
-std::string RunPoints::which() const {
-    if (stride_ == 1) return "all " + std::to_string(tests_) + " tests";
-    const int n = stride_;
-    const char* th = n % 100 >= 11 && n % 100 <= 13 ? "th"
-                     : n % 10 == 1                  ? "st"
-                     : n % 10 == 2                  ? "nd"
-                     : n % 10 == 3                  ? "rd"
-                                                    : "th";
-    return "every " + std::to_string(n) + th + " test, " + std::to_string(kept_.size()) + " of " +
-           std::to_string(tests_);
-}
-
-namespace {
-
-std::string test_label(const TestPoints& t) { return "Test " + std::to_string(t.test) + " (" + t.testno + ")"; }
-
-// A run of a few tests: each test's path, its failure point carrying the
-// legend entry, and its Mohr circle.
-void draw_each_test(Chart& paths, Chart& mohr, const std::vector<TestPoints>& tests) {
-    const bool named = tests.size() <= 12;
-    for (size_t k = 0; k < tests.size(); ++k) {
-        const TestPoints& t = tests[k];
-        const int colour = kTestColours[k % std::size(kTestColours)];
-        std::string label = named ? test_label(t) : "";
-        if (!named && k == 0) label = "Effective stress paths of " + std::to_string(tests.size()) + " tests";
-        // The path as a line, then its failure point as a marker; the
-        // legend entry (line and marker) goes with the marker.
-        paths.series.push_back(curve("", "path", t.path_sig, t.path_tau, colour));
-        Series f = curve(label, "failure", {}, {}, colour);
-        f.mark = kTestMarks[k % std::size(kTestMarks)];
-        if (t.failed) {
-            f.x = {t.sig};
-            f.y = {t.tau};
-        }
-        paths.series.push_back(f);
-    }
-    for (size_t k = 0; k < tests.size(); ++k) {
-        const TestPoints& t = tests[k];
-        if (!t.failed) continue;
-        Series c = curve(named ? test_label(t) : "", "circle", {}, {}, kTestColours[k % std::size(kTestColours)]);
-        for (int a = 0; a <= 72; ++a) {
-            const double th = kPi * a / 72;
-            c.x.push_back(t.sig - t.tau * std::cos(th));
-            c.y.push_back(t.tau * std::sin(th));
-        }
-        mohr.series.push_back(c);
-    }
-}
-
-// A run of many tests: the failure points alone, (S1-S3)/2 over effective
-// (S1+S3)/2, which are also the tops of the Mohr circles; a legend line
-// says what is drawn instead of the paths and circles.
-void draw_failure_points(Chart& paths, Chart& mohr, const RunPoints& points) {
-    Series f = curve("Failure points of " + points.which(), "failure", {}, {}, 0);
-    f.line = false;
-    f.mark = Mark::Circle;
-    for (const TestPoints& t : points.kept()) {
-        if (!t.failed) continue;
-        f.x.push_back(t.sig);
-        f.y.push_back(t.tau);
-    }
-    Series note = curve("", "note", {}, {}, 7);
-    note.line = false;
-    const std::string upto = " are drawn for runs of up to " + std::to_string(kDetailedTests) + " tests";
-    paths.series.push_back(f);
-    note.label = "Paths" + upto;
-    paths.series.push_back(note);
-    f.label = "Tops of the circles at failure, " + points.which();
-    mohr.series.push_back(std::move(f));
-    note.label = "Circles" + upto;
-    mohr.series.push_back(std::move(note));
-}
-
-// The envelopes the end of the run fitted, over the reach of the charts.
-void draw_fits(Chart& paths, Chart& mohr, const Run& run, const Envelope& env, double reach) {
-    const FitsRun fits = fits_run(run);
-    // A straight line tau = a + b sigma over the reach of the charts.
-    auto line = [&](const std::string& label, const std::string& role, double a, double b, int colour,
-                    bool dashed) {
-        Series s = curve(label, role, {0, reach}, {a, a + b * reach}, colour);
-        s.dashed = dashed;
-        return s;
-    };
-    if (fits.through_origin) {
-        const double phi = env.PHIZRC[1].v;
-        const double b0 = std::sin(phi * kPi / 180);
-        paths.series.push_back(line("Through origin: φ′ = " + value(phi, 1, "°") + ", r = " +
-                                        fixed(env.COFZRC[1].v, 3),
-                                    "fit-origin", 0, b0, 6, true));
-        mohr.series.push_back(line("Through origin: φ′ = " + value(phi, 1, "°") + ", c′ = 0 kPa",
-                                   "fit-origin", 0, std::tan(phi * kPi / 180), 6, true));
-    }
-    if (fits.ordinary) {
-        const double phi = env.PHILRG[1].v;
-        const double c = env.COHESN[1].v;
-        const double b1 = std::sin(phi * kPi / 180);
-        const double a = c * std::cos(phi * kPi / 180);
-        paths.series.push_back(line("Least squares: φ′ = " + value(phi, 1, "°") + ", c′ = " + value(c, 1, " kPa") +
-                                        ", r = " + fixed(env.COFLIN[1].v, 3),
-                                    "fit-ordinary", a, b1, 1, false));
-        mohr.series.push_back(line("Least squares: φ′ = " + value(phi, 1, "°") + ", c′ = " + value(c, 1, " kPa"),
-                                   "fit-ordinary", c, std::tan(phi * kPi / 180), 1, false));
-    }
-    if (fits.power_curve) {
-        const double A = env.ACONST[1].v, B = env.BEXPNT[1].v;
-        const std::string law = std::isfinite(A) && std::isfinite(B)
-                                    ? "τ = " + fixed(A, 3) + " σ′^" + fixed(B, 3)
-                                    : "not finite";
-        Series s = curve("Power curve: " + law + ", r = " + fixed(env.COFCOR[1].v, 3),
-                         "fit-power", {}, {}, 2);
-        s.dashed = true;
-        for (int k = 1; k <= 48; ++k) {
-            const double x = reach * k / 48;
-            s.x.push_back(x);
-            s.y.push_back(A * std::pow(x, B));
-        }
-        paths.series.push_back(s);
-    }
+// S1/S3 of the readings with a positive effective sigma3; the others (a
+// ratio without meaning) leave gaps.
+NamedChart stress_ratio_chart(const TestView& t, const TestFacts& f) {
+    const std::string ratio = f.effective_known() ? "σ1′/σ3′" : "σ1/σ3";
+    Chart c = strain_chart(t, "stress-ratio", "Principal stress ratio", ratio, kRatioSpan);
+    c.y.rule.from_zero = false;
+    draw_on_strain(c, f, [&](int i) {
+        const ReadingSi& r = f.at(i);
+        return r.sigma3_eff_kPa.v > 0 ? static_cast<double>(r.stress_ratio.v) : NAN;
+    }, 5);
+    return {"stress-ratio", c};
 }
 
 }  // namespace
 
-std::vector<NamedChart> run_charts(const Run& run, const Envelope& env, const RunPoints& points) {
-    const std::vector<TestPoints>& tests = points.kept();
-    if (tests.empty()) return {};
-    double top = 0;  // largest sigma' + tau at failure: reach of the lines
-    for (const TestPoints& t : tests)
-        if (t.failed && std::isfinite(t.sig + t.tau)) top = std::max(top, t.sig + t.tau);
-    if (top <= 0) top = 1;
+std::span<const char* const> test_chart_names(const TestFacts& f) {
+    if (f.pore_pressure_chart()) return kMeasuredPore;
+    if (f.volume_chart()) return kMeasuredVolume;
+    return kNeither;
+}
 
-    Chart paths;
-    paths.id = "run-paths";
-    paths.title = "Effective stress paths and envelopes";
-    paths.x_title = "Effective (S1+S3)/2 (kPa)";
-    paths.y_title = "(S1-S3)/2 (kPa)";
-    paths.x_from_zero = paths.y_from_zero = true;
-    Chart mohr;
-    mohr.id = "run-mohr";
-    mohr.title = "Mohr circles at failure";
-    mohr.x_title = "Effective normal stress (kPa)";
-    mohr.y_title = "Shear stress (kPa)";
-    mohr.x_from_zero = mohr.y_from_zero = true;
-    mohr.equal_scale = true;
-    if (points.detailed()) draw_each_test(paths, mohr, tests);
-    else draw_failure_points(paths, mohr, points);
-    draw_fits(paths, mohr, run, env, top * 1.05);
-    return {{"paths", paths}, {"mohr", mohr}};
+std::vector<NamedChart> test_charts(const TestView& t, const TestFacts& f) {
+    std::vector<NamedChart> charts;
+    charts.push_back(deviator_chart(t, f));
+    if (f.pore_pressure_chart()) charts.push_back(pore_pressure_chart(t, f));
+    if (f.volume_chart()) charts.push_back(volume_chart(t, f));
+    charts.push_back(path_chart(t, f));
+    charts.push_back(stress_ratio_chart(t, f));
+    return charts;
 }
 
 }  // namespace dorvane::plot

@@ -15,6 +15,7 @@ struct Made {
     std::span<const char* const> names = {};
     const char* suffix = "";
     long count = 0;  // files of a series made so far
+    long first = 1;  // the number in the series' first name
 };
 
 // Changed only while the stop signals are held; read by the signal handler.
@@ -35,7 +36,7 @@ bool series_name(const Made& s, long k, char* buf, size_t n) {
     char number[24];
     char* p = number + sizeof number;
     *--p = '\0';
-    for (long v = k / static_cast<long>(s.names.size()) + 1; v > 0; v /= 10) *--p = static_cast<char>('0' + v % 10);
+    for (long v = s.first + k / static_cast<long>(s.names.size()); v > 0; v /= 10) *--p = static_cast<char>('0' + v % 10);
     size_t at = 0;
     buf[0] = '\0';
     return append(buf, n, &at, s.path.c_str()) && append(buf, n, &at, p) && append(buf, n, &at, "-") &&
@@ -63,15 +64,16 @@ void note_made_folder(const std::string& path) {
     made().push_back({Made::Kind::Folder, path});
 }
 
-int note_made_series(const std::string& prefix, std::span<const char* const> names, const char* suffix) {
+int note_made_series(const std::string& prefix, std::span<const char* const> names, const char* suffix,
+                     long first) {
     StopSignalsHeld held;
-    made().push_back({Made::Kind::Series, prefix, names, suffix});
+    made().push_back({Made::Kind::Series, prefix, names, suffix, 0, first});
     return static_cast<int>(made().size()) - 1;
 }
 
 std::string next_in_series(int series) {
     const Made& s = made().at(static_cast<size_t>(series));
-    std::string name = s.path + std::to_string(s.count / static_cast<long>(s.names.size()) + 1) + "-" +
+    std::string name = s.path + std::to_string(s.first + s.count / static_cast<long>(s.names.size())) + "-" +
                        s.names[static_cast<size_t>(s.count) % s.names.size()] + s.suffix;
     return name;
 }

@@ -35,10 +35,11 @@ void note_made_file(const std::string& path);
 void note_made_folder(const std::string& path);
 
 // Files made one after another by one pattern (the charts of each test):
-// the k-th, from 0, is <prefix><k / n + 1>-<names[k % n]><suffix> for n
-// names. They are counted, not listed, so that a run of any number of
+// the k-th, from 0, is <prefix><first + k / n>-<names[k % n]><suffix> for
+// n names. They are counted, not listed, so that a run of any number of
 // tests notes them in the same memory. names must outlive the run.
-int note_made_series(const std::string& prefix, std::span<const char* const> names, const char* suffix);
+int note_made_series(const std::string& prefix, std::span<const char* const> names, const char* suffix,
+                     long first = 1);
 // The name the next file of the series has.
 std::string next_in_series(int series);
 // The next file of the series was made.

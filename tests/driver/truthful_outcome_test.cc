@@ -42,7 +42,7 @@ void expect_outcome_stated(const fs::path& dir, const std::string& err, const st
 // A chart file that exists stops the run where it is due: at a test, or at
 // the end, after the JSON document has its envelope.
 TEST(TruthfulOutcome, ExistingChartFile) {
-    for (const char* existing : {"svg/t2-volume.svg", "svg/run-mohr.svg"}) {
+    for (const char* existing : {"svg/t2-pore-pressure.svg", "svg/run-mohr-total-max-deviator.svg"}) {
         Scratch s;
         fs::copy(kExamples / "cu_clay_standard.dat", s.dir / "IN.DAT");
         fs::create_directories(s.dir / "svg");

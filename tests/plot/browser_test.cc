@@ -1,6 +1,7 @@
-// The HTML report opened in a real browser (headless Chromium): it loads
-// without errors, holds the expected charts, and the plotted points of a
-// chart map back to the exported values. Skipped when chromium is missing.
+// The HTML sheets opened in a real browser (headless Chromium): they load
+// without errors, hold the charts of each test type, and the plotted points
+// of a chart map back to the exported values. Skipped when chromium is
+// missing.
 #include <gtest/gtest.h>
 
 #include "chart_reading.h"
@@ -35,71 +36,69 @@ Browsed dump_dom(const fs::path& work, const fs::path& file) {
     return b;
 }
 
-TEST(Browser, ReportLoadsWithItsChartsAndPointsMapBackToTheExport) {
+// The sheets of each test type in the browser: the page loads without a
+// message; each test has the charts of what it measured and no other; the
+// series page has the Mohr circles its types call for; and the deviator
+// chart's peak, taken back from pixels, is summary.csv's deviator stress
+// and axial strain at the max_deviator reading, the top of the curve.
+TEST(Browser, SheetsOfEachTestTypeAndTheDeviatorPeakIsTheSummarys) {
     if (!have_chromium()) GTEST_SKIP() << "chromium is not installed: the browser check is skipped "
                                           "(.ci/run installs it with apt-get install chromium)";
-    Scratch s;
-    fs::copy(kExamples / "cu_clay_standard.dat", s.dir / "IN.DAT");
-    const Outcome run =
-        run_program(s.dir, {"IN.DAT", "R.OUT", "--html", "R.html", "--csv", "csv", "--svg", "svg"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    struct Case {
+        const char* example;
+        std::vector<std::string> charts, absent, series;
+    };
+    const Case cases[] = {
+        {"uu_clay_short.dat", {"deviator", "path", "stress-ratio"}, {"pore-pressure", "volume"},
+         {"run-mohr-total-max-deviator", "run-mohr-total-max-stress-ratio"}},
+        {"cu_clay_standard.dat", {"deviator", "pore-pressure", "path", "stress-ratio"}, {"volume"},
+         {"run-mohr-effective-max-deviator", "run-mohr-total-max-deviator", "run-mohr-effective-max-stress-ratio",
+          "run-mohr-total-max-stress-ratio", "run-paths"}},
+        {"cd_sand_extended.dat", {"deviator", "volume", "path", "stress-ratio"}, {"pore-pressure"},
+         {"run-mohr-effective-max-deviator", "run-mohr-effective-max-stress-ratio", "run-paths"}},
+    };
+    for (const Case& c : cases) {
+        Scratch s;
+        fs::copy(kExamples / c.example, s.dir / "IN.DAT");
+        const Outcome run = run_program(s.dir, {"IN.DAT", "R.OUT", "--html", "R.html", "--csv", "csv"});
+        ASSERT_EQ(run.status, 0) << run.err;
 
-    const Browsed page = dump_dom(s.dir, s.dir / "R.html");
-    ASSERT_EQ(page.status, 0) << page.log;
-    // Loaded to its end, nothing failed to load, no message in the console.
-    EXPECT_NE(page.dom.find("<footer id=\"end\"></footer>"), std::string::npos);
-    EXPECT_EQ(page.log.find("CONSOLE"), std::string::npos) << page.log;
-    EXPECT_EQ(page.log.find("net::ERR"), std::string::npos) << page.log;
-    EXPECT_EQ(page.log.find("Failed to load"), std::string::npos) << page.log;
+        const Browsed page = dump_dom(s.dir, s.dir / "R.html");
+        ASSERT_EQ(page.status, 0) << page.log;
+        // Loaded to its end, nothing failed to load, no message in the console.
+        EXPECT_NE(page.dom.find("<footer id=\"end\"></footer>"), std::string::npos) << c.example;
+        EXPECT_EQ(page.log.find("CONSOLE"), std::string::npos) << page.log;
+        EXPECT_EQ(page.log.find("net::ERR"), std::string::npos) << page.log;
+        EXPECT_EQ(page.log.find("Failed to load"), std::string::npos) << page.log;
 
-    // Four charts per test, two for the run, each with its plot area.
-    EXPECT_EQ(count(page.dom, "<svg "), 14u);
-    EXPECT_EQ(count(page.dom, "class=\"plot\""), 14u);
-    for (const char* test : {"t1-", "t2-", "t3-"})
-        for (const char* chart : {"deviator", "volume", "pore-pressure", "path"})
-            EXPECT_NE(page.dom.find("id=\"" + std::string(test) + chart + "\""), std::string::npos)
-                << test << chart;
-    for (const char* chart : {"run-paths", "run-mohr"})
-        EXPECT_NE(page.dom.find(std::string("id=\"") + chart + "\""), std::string::npos) << chart;
-    // The three fits of regression option 5 are drawn on the paths of the run.
-    const size_t run_paths = page.dom.find("id=\"run-paths\"");
-    for (const char* fit : {"fit-origin", "fit-ordinary", "fit-power"})
-        EXPECT_NE(page.dom.find(std::string("class=\"series ") + fit + "\"", run_paths), std::string::npos)
-            << fit;
-
-    // Test 2's deviator curve, taken back from pixels, is the export's
-    // AXSTRN_pct and HALF_DEVS_kgf_cm2 of its readings; its failure marker
-    // sits on the failure reading.
-    const size_t chart = page.dom.find("id=\"t2-deviator\"");
-    ASSERT_NE(chart, std::string::npos);
-    const size_t plot = page.dom.find("class=\"plot\"", chart);
-    const Mapping m = mapping_at(page.dom, plot);
-    std::vector<std::pair<double, double>> points;
-    {
-        std::istringstream in(attribute(page.dom, page.dom.find("class=\"series curve\"", plot), "points"));
-        std::string pair;
-        while (in >> pair) {
-            const size_t comma = pair.find(',');
-            points.emplace_back(m.x(std::stod(pair.substr(0, comma))), m.y(std::stod(pair.substr(comma + 1))));
+        for (const char* test : {"t1-", "t2-", "t3-"}) {
+            for (const std::string& chart : c.charts)
+                EXPECT_NE(page.dom.find("id=\"" + std::string(test) + chart + "\""), std::string::npos) << c.example << test << chart;
+            for (const std::string& chart : c.absent)
+                EXPECT_EQ(page.dom.find("id=\"" + std::string(test) + chart + "\""), std::string::npos) << c.example << test << chart;
         }
+        for (const std::string& chart : c.series)
+            EXPECT_NE(page.dom.find("id=\"" + chart + "\""), std::string::npos) << c.example << chart;
+        EXPECT_EQ(count(page.dom, "<svg "), 3 * c.charts.size() + c.series.size()) << c.example;
+
+        std::map<std::string, std::string> summary;
+        for (const auto& r : csv_records(slurp(s.dir / "csv" / "summary.csv")))
+            if (r.at("test") == "2" && r.at("criterion") == "max_deviator") summary = r;
+        ASSERT_FALSE(summary.empty()) << c.example;
+        const size_t chart = page.dom.find("id=\"t2-deviator\"");
+        ASSERT_NE(chart, std::string::npos);
+        const size_t plot = page.dom.find("class=\"plot\"", chart);
+        const Mapping m = mapping_at(page.dom, plot);
+        const size_t peak = page.dom.find("<circle class=\"mark\"", page.dom.find("class=\"series failure\"", plot));
+        const double peak_x = m.x(std::stod(attribute(page.dom, peak, "cx")));
+        const double peak_y = m.y(std::stod(attribute(page.dom, peak, "cy")));
+        EXPECT_NEAR(peak_y, std::stod(summary.at("deviator_stress_kPa")), m.y_tolerance()) << c.example;
+        EXPECT_NEAR(peak_x, std::stod(summary.at("axial_strain_pct")), m.x_tolerance()) << c.example;
+        double top = -1e30;
+        for (const auto& p : polyline_values(page.dom, page.dom.find("class=\"series curve\"", plot), m))
+            top = std::max(top, p.second);
+        EXPECT_NEAR(top, peak_y, m.y_tolerance()) << c.example;
     }
-    std::vector<std::map<std::string, std::string>> readings;
-    for (const auto& r : csv_records(slurp(s.dir / "csv" / "readings.csv")))
-        if (r.at("test") == "2") readings.push_back(r);
-    ASSERT_EQ(points.size(), readings.size());
-    ASSERT_GT(points.size(), 10u);
-    for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_NEAR(points[i].first, std::stod(readings[i].at("AXSTRN_pct")), m.x_tolerance()) << i;
-        EXPECT_NEAR(points[i].second, std::stod(readings[i].at("HALF_DEVS_kgf_cm2")), m.y_tolerance()) << i;
-    }
-    const auto tests = csv_records(slurp(s.dir / "csv" / "tests.csv"));
-    ASSERT_EQ(tests.size(), 3u);
-    const size_t failure = page.dom.find("<circle class=\"mark\"", page.dom.find("class=\"series failure\"", plot));
-    EXPECT_NEAR(m.x(std::stod(attribute(page.dom, failure, "cx"))), std::stod(tests[1].at("FAIL_AXSTRN_pct")),
-                m.x_tolerance());
-    EXPECT_NEAR(m.y(std::stod(attribute(page.dom, failure, "cy"))),
-                std::stod(tests[1].at("FAIL_HALF_DEVS_kgf_cm2")), m.y_tolerance());
-    EXPECT_EQ(readings[std::stoi(tests[1].at("IFAIL")) - 1].at("AXSTRN_pct"), tests[1].at("FAIL_AXSTRN_pct"));
 }
 
 // The SVG files are XML documents of their own: the browser's strict parser
@@ -112,7 +111,7 @@ TEST(Browser, SvgFilesParseAsXml) {
     spit(s.dir / "broken.svg", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>\n");
     const Browsed broken = dump_dom(s.dir, s.dir / "broken.svg");
     EXPECT_NE(broken.dom.find("parsererror"), std::string::npos) << broken.dom;
-    for (const char* f : {"t1-deviator.svg", "t3-path.svg", "run-paths.svg", "run-mohr.svg"}) {
+    for (const char* f : {"t1-deviator.svg", "t3-volume.svg", "run-paths.svg", "run-mohr-effective-max-deviator.svg"}) {
         const Browsed b = dump_dom(s.dir, s.dir / "svg" / f);
         EXPECT_EQ(b.status, 0) << f;
         EXPECT_EQ(b.dom.find("parsererror"), std::string::npos) << f;

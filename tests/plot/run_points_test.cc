@@ -3,7 +3,7 @@
 // kMaxFailurePoints an even sample of them that the chart names.
 #include <gtest/gtest.h>
 
-#include "plot/test_charts.h"
+#include "plot/run_charts.h"
 
 namespace dorvane::plot {
 namespace {
@@ -15,6 +15,12 @@ TestPoints failing(int test) {
     p.failed = true;
     p.sig = 100 + test % 7;
     p.tau = 40 + test % 5;
+    p.type = TestType::CD;
+    for (SummaryRow& row : p.rows) {
+        row.reading = 5;
+        row.at.s_eff_kPa = static_cast<float>(p.sig);
+        row.at.t_kPa = static_cast<float>(p.tau);
+    }
     if (test <= kDetailedTests) p.path_sig = p.path_tau = {0, 10, 20};
     return p;
 }
@@ -47,14 +53,14 @@ TEST(RunPoints, EvenSampleOfBoundedSize) {
 // failure points as one series, and a legend line that says why.
 TEST(RunPoints, ChartsOfManyTestsDrawFailurePoints) {
     for (int tests : {kDetailedTests, kDetailedTests + 1}) {
-        dorvane::Run run;
-        Envelope env;
         RunPoints points;
         for (int t = 1; t <= tests; ++t) points.add(failing(t));
-        const std::vector<NamedChart> charts = run_charts(run, env, points);
-        ASSERT_EQ(charts.size(), 2u);
-        const Chart& paths = charts[0].chart;
-        const Chart& mohr = charts[1].chart;
+        // CD tests: the effective circles of each criterion, and the paths.
+        const std::vector<NamedChart> charts = run_charts(points, {});
+        ASSERT_EQ(charts.size(), 3u);
+        EXPECT_EQ(charts[1].name, "mohr-effective-max-stress-ratio");
+        const Chart& mohr = charts[0].chart;
+        const Chart& paths = charts[2].chart;
         auto with_role = [](const Chart& c, const std::string& role) {
             int n = 0;
             for (const Series& s : c.series) n += s.role == role;
@@ -68,7 +74,7 @@ TEST(RunPoints, ChartsOfManyTestsDrawFailurePoints) {
         EXPECT_EQ(paths.series[0].x.size(), static_cast<size_t>(tests));
         EXPECT_EQ(paths.series[0].label, "Failure points of all 41 tests");
         EXPECT_EQ(paths.series[1].label, "Paths are drawn for runs of up to 40 tests");
-        EXPECT_EQ(mohr.series[0].label, "Tops of the circles at failure, all 41 tests");
+        EXPECT_EQ(mohr.series[0].label, "Tops of the circles, all 41 tests");
         EXPECT_EQ(mohr.series[1].label, "Circles are drawn for runs of up to 40 tests");
     }
 }
