@@ -16,6 +16,7 @@
 #include "ags/ags_writer.h"
 #include "ags/keys_file.h"
 #include "ags/triaxial_file.h"
+#include "ags_checker.h"
 #include "standard_dictionary.h"
 
 namespace dorvane::ags {
@@ -37,29 +38,6 @@ void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::io
 std::string slurp(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The checker's findings on the files, one line each; nothing when it
-// cannot run here (why: in reason).
-std::optional<std::string> findings(const Scratch& s, const std::vector<fs::path>& files, std::string& reason) {
-    const fs::path checker = testing::kAgsCheckFolder / "check-ags";
-    if (!fs::exists(checker)) {
-        reason = "no AGS4 checker at " + checker.string();
-        return std::nullopt;
-    }
-    std::string command = "'" + checker.string() + "'";
-    for (const fs::path& f : files) command += " '" + f.string() + "'";
-    command += " 2>'" + (s.dir / "checker.err").string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char block[4096];
-    for (size_t n; (n = fread(block, 1, sizeof block, pipe)) > 0;) out.append(block, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) {
-        reason = "the AGS4 checker cannot run here: " + slurp(s.dir / "checker.err");
-        return std::nullopt;
-    }
-    return out;
 }
 
 // The lines of the findings about one file.
@@ -194,7 +172,7 @@ TEST(AgsChecker, WrittenFilesPassAndPlantedFaultsAreFound) {
         files.push_back(s.dir / f.name);
     }
     std::string reason;
-    const std::optional<std::string> out = findings(s, files, reason);
+    const std::optional<std::string> out = testing::checker_findings(s.dir, files, reason);
     if (!out) GTEST_SKIP() << reason;
 
     EXPECT_EQ(about(*out, good), "") << complete;
