@@ -1,5 +1,6 @@
 #include "ags/triaxial_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

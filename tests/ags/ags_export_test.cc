@@ -56,6 +56,12 @@ Records csv_rows(const std::string& text) {
     return rows;
 }
 
+// A field of an AGS row; "" for a heading the file leaves out (no row fills it).
+std::string field(const std::map<std::string, std::string>& row, const std::string& heading) {
+    const auto at = row.find(heading);
+    return at == row.end() ? "" : at->second;
+}
+
 double number(const std::string& field) { return field.empty() ? NAN : std::strtod(field.c_str(), nullptr); }
 
 // The field is the value rounded to the heading's TYPE: empty for a value
@@ -81,7 +87,7 @@ struct ExampleRun {
     Scratch s;
     std::map<std::string, Records> ags;  // per group
     Records summary;                      // max_deviator rows, in test order
-    Records readings_si, fits;
+    Records readings_si, fits, tests;
 };
 
 void run_example(ExampleRun& r, const char* example) {
@@ -95,6 +101,7 @@ void run_example(ExampleRun& r, const char* example) {
         if (row["criterion"] == "max_deviator") r.summary.push_back(row);
     r.readings_si = csv_rows(slurp(r.s.dir / "csv" / "readings_si.csv"));
     r.fits = csv_rows(slurp(r.s.dir / "csv" / "fits.csv"));
+    r.tests = csv_rows(slurp(r.s.dir / "csv" / "tests.csv"));
 }
 
 // The readings of test n.
@@ -116,7 +123,7 @@ void expect_stage_values(const GroupDefinition& group, const std::map<std::strin
                          const std::map<std::string, std::string>& summary, std::span<const Carried> carried,
                          const std::string& where) {
     for (const Carried& c : carried)
-        expect_rounded(group, c.heading, stage.at(c.heading), number(summary.at(c.column)) * c.factor, where);
+        expect_rounded(group, c.heading, field(stage, c.heading), number(summary.at(c.column)) * c.factor, where);
 }
 
 // Water contents (TYPE X): to 0.1 % below 10 %, else to the whole percent.
@@ -149,27 +156,27 @@ TEST(AgsExport, EffectiveStressValuesAreTheSummarys) {
             const std::string where = "test " + std::to_string(i + 1);
             const auto& stage = tret[i];
             const auto& summary = r.summary[i];
-            EXPECT_EQ(stage.at("SAMP_ID"), "BH1-" + std::to_string(i + 1));
+            EXPECT_EQ(field(stage, "SAMP_ID"), "BH1-" + std::to_string(i + 1));
             expect_stage_values(kTretGroup, stage, summary, carried, where);
-            expect_water_content(stage.at("TRET_IMC"), summary.at("water_content_initial_pct"), where);
-            expect_water_content(stage.at("TRET_FMC"), summary.at("water_content_final_pct"), where);
-            expect_rounded(kTretGroup, "TRET_STV", stage.at("TRET_STV"),
+            expect_water_content(field(stage, "TRET_IMC"), summary.at("water_content_initial_pct"), where);
+            expect_water_content(field(stage, "TRET_FMC"), summary.at("water_content_final_pct"), where);
+            expect_rounded(kTretGroup, "TRET_STV", field(stage, "TRET_STV"),
                            drained ? number(summary.at("volumetric_strain_pct")) : NAN, where);
 
             const Records readings = readings_of(r, int(i) + 1);
             ASSERT_FALSE(readings.empty());
             const double pwp1 = number(readings[0].at("pore_pressure_kPa"));
-            expect_rounded(kTretGroup, "TRET_PWPI", stage.at("TRET_PWPI"), pwp1, where);
-            expect_rounded(kTretGroup, "TRET_CONP", stage.at("TRET_CONP"),
+            expect_rounded(kTretGroup, "TRET_PWPI", field(stage, "TRET_PWPI"), pwp1, where);
+            expect_rounded(kTretGroup, "TRET_CONP", field(stage, "TRET_CONP"),
                            number(readings[0].at("cell_pressure_kPa")) - pwp1, where);
             double peak_p = -INFINITY;
             for (const auto& reading : readings) peak_p = std::max(peak_p, number(reading.at("p_eff_kPa")));
-            expect_rounded(kTretGroup, "TRET_MEAN", stage.at("TRET_MEAN"), peak_p, where);
+            expect_rounded(kTretGroup, "TRET_MEAN", field(stage, "TRET_MEAN"), peak_p, where);
 
             // Half the peak deviator lies between two readings up to failure,
             // at the strain given, and the modulus is the secant there.
             const double half = number(summary.at("deviator_stress_kPa")) / 2;
-            const double ep50 = number(stage.at("TRET_EP50"));
+            const double ep50 = number(field(stage, "TRET_EP50"));
             const int failure = std::stoi(summary.at("reading"));
             bool bracketed = false;
             double strain_before = 0, deviator_before = 0;
@@ -182,23 +189,25 @@ TEST(AgsExport, EffectiveStressValuesAreTheSummarys) {
                 deviator_before = deviator;
             }
             EXPECT_TRUE(bracketed) << where << " EP50 " << ep50;
-            EXPECT_NEAR(number(stage.at("TRET_E50")), half / ep50 / 10, 0.005 + half / ep50 / 10 * 0.01) << where;
+            // EP50 is rounded to 0.005 %, E50 to 0.005 MPa.
+            const double e50 = half / ep50 / 10;
+            EXPECT_NEAR(number(field(stage, "TRET_E50")), e50, 0.0051 + e50 * 0.0051 / ep50) << where;
         }
         // The least-squares envelope of the run's CU or CD tests on every
         // TREG row: the report's ordinary fit of result set 1 where it has one.
         const auto& first = r.ags["TREG"].front();
         for (const auto& row : r.ags["TREG"]) {
-            EXPECT_EQ(row.at("TREG_COH"), first.at("TREG_COH"));
-            EXPECT_EQ(row.at("TREG_PHI"), first.at("TREG_PHI"));
-            EXPECT_EQ(row.at("TREG_FCR"), "Maximum deviator stress");
-            EXPECT_EQ(row.at("TREG_TYPE"), drained ? "CD" : "CU");
+            EXPECT_EQ(field(row, "TREG_COH"), field(first, "TREG_COH"));
+            EXPECT_EQ(field(row, "TREG_PHI"), field(first, "TREG_PHI"));
+            EXPECT_EQ(field(row, "TREG_FCR"), "Maximum deviator stress");
+            EXPECT_EQ(field(row, "TREG_TYPE"), drained ? "CD" : "CU");
         }
-        EXPECT_FALSE(first.at("TREG_PHI").empty());
+        EXPECT_FALSE(field(first, "TREG_PHI").empty());
         for (const auto& fit : r.fits)
             if (fit.at("criterion") == "max_deviator" && fit.at("result_set") == "1" &&
                 fit.at("fit") == "ordinary_linear") {
-                expect_rounded(kTregGroup, "TREG_COH", first.at("TREG_COH"), number(fit.at("c_kPa")), "fit");
-                expect_rounded(kTregGroup, "TREG_PHI", first.at("TREG_PHI"), number(fit.at("phi_deg")), "fit");
+                expect_rounded(kTregGroup, "TREG_COH", field(first, "TREG_COH"), number(fit.at("c_kPa")), "fit");
+                expect_rounded(kTregGroup, "TREG_PHI", field(first, "TREG_PHI"), number(fit.at("phi_deg")), "fit");
             }
         std::string reason;
         const std::optional<std::string> findings = checker_findings(r.s.dir, {r.s.dir / "r.ags"}, reason);
@@ -223,10 +232,10 @@ TEST(AgsExport, TotalStressValuesAreTheSummarys) {
     for (size_t i = 0; i < trit.size(); ++i) {
         const std::string where = "test " + std::to_string(i + 1);
         expect_stage_values(kTritGroup, trit[i], r.summary[i], carried, where);
-        expect_water_content(trit[i].at("TRIT_IMC"), r.summary[i].at("water_content_initial_pct"), where);
+        expect_water_content(field(trit[i], "TRIT_IMC"), r.summary[i].at("water_content_initial_pct"), where);
         const auto& specimen = r.ags["TRIG"].at(i);
-        EXPECT_EQ(specimen.at("TRIG_TYPE"), "UU");
-        EXPECT_EQ(specimen.at("SPEC_DESC"), "UU CLAY, RECONSTITUTED");  // the third title line
+        EXPECT_EQ(field(specimen, "TRIG_TYPE"), "UU");
+        EXPECT_EQ(field(specimen, "SPEC_DESC"), r.tests.at(i).at("TITLE3"));  // the soil
     }
     std::string reason;
     const std::optional<std::string> findings = checker_findings(r.s.dir, {r.s.dir / "r.ags"}, reason);
