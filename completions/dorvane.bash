@@ -8,11 +8,11 @@ _dorvane() {
             COMPREPLY=($(compgen -d -- "$cur"))
             return 0
             ;;
-        --json | --html | --explain)  # a file (with --out-dir: a folder)
+        --json | --html | --ags | --ags-keys | --explain)  # a file (with --out-dir: a folder)
             COMPREPLY=($(compgen -f -- "$cur"))
             return 0
             ;;
-        --explain-test)  # a test number
+        --explain-test | --ags-project | --ags-recipient)  # a number or a text
             COMPREPLY=()
             return 0
             ;;
@@ -22,7 +22,7 @@ _dorvane() {
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--test-type\n--explain\n--explain-test\n--strict\n-h\n--help\n--version' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--ags\n--ags-keys\n--ags-project\n--ags-recipient\n--test-type\n--explain\n--explain-test\n--strict\n-h\n--help\n--version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
     fi

@@ -46,9 +46,11 @@ RunHooks exporter_hooks(const Exporters& exporters) {
 // One run with its exporters, opened after the input and the report so that
 // the run-time errors of those two come first as in the dialogue. Whatever
 // the outcome, the exporters' files are closed (those that state the
-// outcome last) before the run commits the files it made.
+// outcome last) before the run commits the files it made, or takes them
+// back when an exporter refuses the outputs of a complete run (*refusal).
 std::optional<RunError> run_one(Run& run, RunWarnings& warnings, const std::string& input,
-                                const std::string& report, const Exporters& exporters, bool make_report_folder) {
+                                const std::string& report, const Exporters& exporters, bool make_report_folder,
+                                std::optional<std::string>& refusal) {
     run.input_name = header_name(input);
     run.report_name = header_name(report);
     auto open = [&] {
@@ -61,23 +63,49 @@ std::optional<RunError> run_one(Run& run, RunWarnings& warnings, const std::stri
     for (const auto& e : exporters)
         for (OutputFile* f : e->files()) files.push_back(f);
     error = close_output_files(files, error);
+    if (!error)
+        for (const auto& e : exporters)
+            if ((refusal = e->refusal())) {
+                take_back_made_files();
+                return error;
+            }
     keep_made_files();
     return error;
 }
 
 // One input with its checks: the warnings, then the error line as
 // error_line words it and the note on where the error arose, on standard
-// error. Returns the exit status of the input: 1 a run-time error, 3
-// warnings under --strict, else 0.
+// error. Returns the exit status of the input: 1 a run-time error, 2 its
+// outputs refused (the refusal's line after refused_prefix), 3 warnings
+// under --strict, else 0. A format's RunRefusal (before anything is
+// written) goes to the caller.
 int checked_run(const BatchRequest& req, const std::string& input, const std::string& report,
-                const RunOutputs& outputs, const std::function<std::string(const RunError&)>& error_line) {
+                const RunOutputs& outputs, const std::function<std::string(const RunError&)>& error_line,
+                const std::string& refused_prefix) {
     Run run;
     RunWarnings warnings(run, absolute_name(input));
     const Exporters exporters = exporters_of(req, outputs);
-    const std::optional<RunError> error = run_one(run, warnings, input, report, exporters, outputs.per_input);
+    std::optional<std::string> refusal;
+    const std::optional<RunError> error =
+        run_one(run, warnings, input, report, exporters, outputs.per_input, refusal);
     warnings.finish(error, error ? error_line(*error) : "");
+    if (refusal) {
+        std::fprintf(stderr, "%s%s\n", refused_prefix.c_str(), refusal->c_str());
+        return 2;
+    }
     if (error) return 1;
     return req.strict && warnings.warnings().count > 0 ? 3 : 0;
+}
+
+// How much an input's status weighs in the batch's: a refused input, then
+// a failed one, then warnings under --strict.
+int weight(int status) {
+    switch (status) {
+        case 2: return 3;
+        case 1: return 2;
+        case 3: return 1;
+        default: return 0;
+    }
 }
 
 }  // namespace
@@ -89,23 +117,34 @@ std::string header_name(const std::string& path) {
     return base;
 }
 
-int run_batch(const BatchRequest& req) {
-    if (req.out_dir.empty())
-        return checked_run(req, req.inputs.at(0), req.report, {}, [](const RunError& e) { return e.line(); });
+int run_batch(const BatchRequest& req) try {
+    if (req.out_dir.empty()) {
+        const RunOutputs outputs{false, fs::path(req.inputs.at(0)).stem().string()};
+        return checked_run(
+            req, req.inputs.at(0), req.report, outputs, [](const RunError& e) { return e.line(); }, "dorvane: ");
+    }
 
     // The folders are made with their first file: an input that fails
     // before its report is made leaves none.
     int status = 0;
     for (const std::string& input : req.inputs) {
         const RunOutputs outputs{true, fs::path(input).stem().string()};
+        std::string refused_prefix = "dorvane: ";
+        refused_prefix.append(one_line(input)).append(": ");
         const int input_status = checked_run(
-            req, input, in_folder(req.out_dir, outputs.stem + ".out"), outputs, [&](const RunError& e) {
+            req, input, in_folder(req.out_dir, outputs.stem + ".out"), outputs,
+            [&](const RunError& e) {
                 return "dorvane: " + one_line(input) + ": severe (" + std::to_string(e.number) + "): " + e.message();
-            });
-        // A failed input outweighs warnings under --strict.
-        if (input_status == 1 || status == 0) status = input_status;
+            },
+            refused_prefix);
+        if (weight(input_status) > weight(status)) status = input_status;
     }
     return status;
+} catch (const RunRefusal& refusal) {
+    // A format's make refuses what the command line asks of every input, at
+    // the first one, before anything is written.
+    std::fprintf(stderr, "dorvane: %s\n", refusal.what());
+    return 2;
 }
 
 }  // namespace dorvane

@@ -26,8 +26,13 @@ std::string header_name(const std::string& path);
 // input is checked as it is read: its warnings on standard error. One
 // input: its run-time error line on standard error as the dialogue gives it.
 // Several (out_dir): "dorvane: INPUT: severe (n): text" per failed input.
-// Returns 1 when a run failed, else 3 when strict and any input gave a
-// warning (every report written whole), else 0.
+// An input whose outputs an exporter refuses at its end (Exporter::refusal)
+// leaves no file: "dorvane: LINE" (several: "dorvane: INPUT: LINE"). A
+// format that refuses the command line (RunRefusal) stops the runs before
+// the first input is read: "dorvane: LINE", status 2.
+// Returns 2 when an input was refused, else 1 when a run failed, else 3
+// when strict and any input gave a warning (every report written whole),
+// else 0.
 int run_batch(const BatchRequest& req);
 
 }  // namespace dorvane

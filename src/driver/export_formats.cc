@@ -1,5 +1,6 @@
 #include "driver/export_formats.h"
 
+#include "ags/ags_export.h"
 #include "export/csv_export.h"
 #include "export/json_export.h"
 #include "export/series_options.h"
@@ -16,6 +17,7 @@ const ExportFormat* const kFormats[] = {
     &kJsonFormat,
     &plot::kHtmlFormat,
     &plot::kSvgFormat,
+    &ags::kAgsFormat,
     &kSeriesOptions,
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ public:
 
     // The files still open for the run to close, in order.
     virtual std::vector<OutputFile*> files() { return {}; }
+
+    // Why the outputs of a run that went through may not stand (a test the
+    // AGS file's sample register has no row for), once at_end has run: the
+    // run then takes back every file it made and ends with exit status 2
+    // and this line. Nothing when they stand.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
+};
+
+// A run that cannot be made as asked, found by a format's make before
+// anything is written (a sample register that cannot serve): exit status 2,
+// what() the line on standard error.
+struct RunRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // One option of a format on the command line.
@@ -73,7 +87,7 @@ struct RunOutputs {
     // Several inputs (--out-dir): a format's option names a folder and the
     // files are named by the input's stem.
     bool per_input = false;
-    std::string stem;  // the input's name without folders and extension
+    std::string stem;  // the input's name without folders and extension (in either case)
 };
 
 struct ExportFormat {
@@ -87,7 +101,8 @@ struct ExportFormat {
     // The exporter of one run, asked for when the first option is given;
     // nullptr for options that the exports read and that make no file of
     // their own (series_options.h). It may return none when another
-    // format's exporter writes its files (--svg with --html).
+    // format's exporter writes its files (--svg with --html). May throw
+    // RunRefusal.
     std::unique_ptr<Exporter> (*make)(const FormatOptions& given, const RunOutputs& outputs) = nullptr;
 };
 

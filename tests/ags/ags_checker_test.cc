@@ -3,8 +3,6 @@
 // consultants' software holds a file to.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "ags/ags_writer.h"
 #include "ags/keys_file.h"
 #include "ags/triaxial_file.h"
+#include "ags_checker.h"
 #include "standard_dictionary.h"
 
 namespace dorvane::ags {
@@ -34,34 +33,6 @@ struct Scratch {
 
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The checker's findings on the files, one line each; nothing when it
-// cannot run here (why: in reason).
-std::optional<std::string> findings(const Scratch& s, const std::vector<fs::path>& files, std::string& reason) {
-    const fs::path checker = testing::kAgsCheckFolder / "check-ags";
-    if (!fs::exists(checker)) {
-        reason = "no AGS4 checker at " + checker.string();
-        return std::nullopt;
-    }
-    std::string command = "'";
-    command.append(checker.string()).append("'");
-    for (const fs::path& f : files) command.append(" '").append(f.string()).append("'");
-    command.append(" 2>'").append((s.dir / "checker.err").string()).append("'");
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char block[4096];
-    for (size_t n; (n = fread(block, 1, sizeof block, pipe)) > 0;) out.append(block, n);
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) {
-        reason = "the AGS4 checker cannot run here: " + slurp(s.dir / "checker.err");
-        return std::nullopt;
-    }
-    return out;
-}
 
 // The lines of the findings about one file.
 std::string about(const std::string& findings, const fs::path& file) {
@@ -195,7 +166,7 @@ TEST(AgsChecker, WrittenFilesPassAndPlantedFaultsAreFound) {
         files.push_back(s.dir / f.name);
     }
     std::string reason;
-    const std::optional<std::string> out = findings(s, files, reason);
+    const std::optional<std::string> out = testing::checker_findings(s.dir, files, reason);
     if (!out) GTEST_SKIP() << reason;
 
     EXPECT_EQ(about(*out, good), "") << complete;
