@@ -10,22 +10,30 @@ RunWarnings::RunWarnings(const Run& run, std::string path, Print print)
 }
 
 RunHooks RunWarnings::attach(RunHooks hooks) {
-    hooks.on_record = [this](const RecordSeen& r) { observe(r); };
+    hooks.check_record = [this](const RecordSeen& r, std::vector<InputWarning>& found) { check(r, found); };
+    hooks.give_warning = [this](const InputWarning& w) { give(w); };
     return hooks;
 }
 
-void RunWarnings::observe(const RecordSeen& r) {
+void RunWarnings::check(const RecordSeen& r, std::vector<InputWarning>& found) {
     checks_.check(r);
     if (r.error) return;
     for (const RecordFinding& f : checks_.findings()) {
         if (f.severity != Severity::Warning) continue;
-        if (++warnings_.count > kShownWarnings) continue;
+        if (++found_ > kShownWarnings) {
+            found.push_back({r.line, f.column, ""});
+            continue;
+        }
         const std::string subject = checks_.subject(f);
-        InputWarning w{r.line, f.column, checks_.role() + (subject.empty() ? "" : ", " + subject) + ": " + f.text};
-        print_("dorvane: " + path_ + ":" + std::to_string(w.line) +
-               (w.column > 0 ? ":" + std::to_string(w.column) : "") + ": warning: " + w.text);
-        warnings_.shown.push_back(std::move(w));
+        found.push_back({r.line, f.column, checks_.role() + (subject.empty() ? "" : ", " + subject) + ": " + f.text});
     }
+}
+
+void RunWarnings::give(const InputWarning& w) {
+    if (++warnings_.count > kShownWarnings) return;
+    print_("dorvane: " + path_ + ":" + std::to_string(w.line) + (w.column > 0 ? ":" + std::to_string(w.column) : "") +
+           ": warning: " + w.text);
+    warnings_.shown.push_back(w);
 }
 
 void RunWarnings::finish(const std::optional<RunError>& error, const std::string& error_line) {
