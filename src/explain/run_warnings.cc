@@ -25,14 +25,22 @@ void RunWarnings::check(const RecordSeen& r, std::vector<InputWarning>& found) {
             continue;
         }
         const std::string subject = checks_.subject(f);
-        found.push_back({r.line, f.column, checks_.role() + (subject.empty() ? "" : ", " + subject) + ": " + f.text});
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap in
+        // chains of operator+ on temporaries (-Wrestrict).
+        std::string text = checks_.role();
+        if (!subject.empty()) text.append(", ").append(subject);
+        text.append(": ").append(f.text);
+        found.push_back({r.line, f.column, std::move(text)});
     }
 }
 
 void RunWarnings::give(const InputWarning& w) {
     if (++warnings_.count > kShownWarnings) return;
-    print_("dorvane: " + path_ + ":" + std::to_string(w.line) + (w.column > 0 ? ":" + std::to_string(w.column) : "") +
-           ": warning: " + w.text);
+    std::string line = "dorvane: ";
+    line.append(path_).append(":").append(std::to_string(w.line));
+    if (w.column > 0) line.append(":").append(std::to_string(w.column));
+    line.append(": warning: ").append(w.text);
+    print_(line);
     warnings_.shown.push_back(w);
 }
 
