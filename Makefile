@@ -1,6 +1,7 @@
 # make demo:    set up the machine, build, run the program on the shipped examples.
 # make test:    set up the machine, build and run every test, also under
-#               AddressSanitizer + UBSan, and the whole runs under ThreadSanitizer.
+#               AddressSanitizer + UBSan on one thread, and the whole runs
+#               under ThreadSanitizer.
 # make deps:    install what building and testing need (Debian packages, apt-get);
 #               demo and test call it, build and package do not.
 # make build:   the program and its tests in build/, warnings as errors.
@@ -43,10 +44,16 @@ test: deps
 test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize:
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_WERROR=ON >/dev/null
+# The sanitizer build is also the build without threads (as the web build
+# has it): every test runs on one thread there, and its program must write
+# what build/'s, on two threads, writes for every example and end-to-end
+# input (every file, standard output and error, exit status).
+test-sanitize: build
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_THREADS=OFF \
+	  -DDORVANE_WERROR=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	tools/compare_outputs.sh build/dorvane build-sanitize/dorvane
 
 # A run reads and writes its tests on two threads: the program and the tests
 # of whole runs (tests/driver, the end-to-end cases) under ThreadSanitizer.

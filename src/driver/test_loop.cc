@@ -1,13 +1,16 @@
 #include "driver/test_loop.h"
 
+#include "driver/test_handover.h"
+#include "driver/test_reader.h"
+#include "envelope/envelope.h"
+
+#if DORVANE_THREADS
 #include <system_error>
 #include <thread>
 
 #include "driver/handover_queue.h"
-#include "driver/test_handover.h"
-#include "driver/test_reader.h"
-#include "envelope/envelope.h"
 #include "records/made_files.h"
+#endif
 
 namespace dorvane {
 
@@ -23,6 +26,7 @@ void run_on_one_thread(TestReader& reader, OutputUnit& report, const RunHooks& h
     }
 }
 
+#if DORVANE_THREADS
 // The reading thread's loop: stretch after stretch until the last one, or
 // until the writing side stops.
 void read_into(HandoverQueue& queue, TestReader& reader) {
@@ -59,11 +63,18 @@ bool run_on_two_threads(TestReader& reader, OutputUnit& report, const RunHooks& 
     reading.join();
     return true;
 }
+#else
+// A build without threads: a run always reads and writes on one.
+bool run_on_two_threads(TestReader&, OutputUnit&, const RunHooks&) { return false; }
+#endif
 
 }  // namespace
 
 TestThreads default_test_threads() {
-    return DORVANE_THREADS && std::thread::hardware_concurrency() > 1 ? TestThreads::Two : TestThreads::One;
+#if DORVANE_THREADS
+    if (std::thread::hardware_concurrency() > 1) return TestThreads::Two;
+#endif
+    return TestThreads::One;
 }
 
 void run_tests(Run& run, InputUnit& in, OutputUnit& report, const RunHooks& hooks, TestThreads threads) {
