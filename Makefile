@@ -7,7 +7,8 @@
 # make build:   the program and its tests in build/, warnings as errors.
 # make package: the Debian package, build/dorvane_<version>-1_<arch>.deb.
 # make bench:   time the record engine against snprintf and a Fortran runtime
-#               and a whole run on a large generated input (not part of test).
+#               and whole runs on large generated inputs, with the run's goals
+#               as ratios (not part of test).
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps build demo test test-plain test-sanitize test-threads package bench fuzz clean
