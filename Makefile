@@ -1,15 +1,17 @@
 # make demo:    set up the machine, build, run the program on the shipped examples.
 # make test:    set up the machine, build and run every test, also under
-#               AddressSanitizer + UBSan.
+#               AddressSanitizer + UBSan on one thread, and the whole runs
+#               under ThreadSanitizer.
 # make deps:    install what building and testing need (Debian packages, apt-get);
 #               demo and test call it, build and package do not.
 # make build:   the program and its tests in build/, warnings as errors.
 # make package: the Debian package, build/dorvane_<version>-1_<arch>.deb.
 # make bench:   time the record engine against snprintf and a Fortran runtime
-#               and a whole run on a large generated input (not part of test).
+#               and whole runs on large generated inputs, with the run's goals
+#               as ratios (not part of test).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build demo test test-plain test-sanitize package bench fuzz clean
+.PHONY: all deps build demo test test-plain test-sanitize test-threads package bench fuzz clean
 
 all: build
 
@@ -38,15 +40,28 @@ demo: deps
 	@tools/demo.sh build/dorvane
 
 test: deps
-	@$(MAKE) --no-print-directory test-plain test-sanitize
+	@$(MAKE) --no-print-directory test-plain test-sanitize test-threads
 
 test-plain: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize:
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_WERROR=ON >/dev/null
+# The sanitizer build is also the build without threads (as the web build
+# has it): every test runs on one thread there, and its program must write
+# what build/'s, on two threads, writes for every example and end-to-end
+# input (every file, standard output and error, exit status).
+test-sanitize: build
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANE_SANITIZE=ON -DDORVANE_THREADS=OFF \
+	  -DDORVANE_WERROR=ON >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	tools/compare_outputs.sh build/dorvane build-sanitize/dorvane
+
+# A run reads and writes its tests on two threads: the program and the tests
+# of whole runs (tests/driver, the end-to-end cases) under ThreadSanitizer.
+test-threads:
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANE_SANITIZE_THREADS=ON -DDORVANE_WERROR=ON >/dev/null
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && ctest --output-on-failure -j $(JOBS)
 
 package: build
 	cd build && cpack -G DEB
@@ -60,4 +75,4 @@ fuzz:
 	fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-release-* build-bench build-fuzz
+	rm -rf build build-sanitize build-tsan build-release-* build-bench build-fuzz

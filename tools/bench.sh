@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make bench: builds the timing runs and prints the record engine's speed
 # beside snprintf and the Fortran runtime (gfortran, RC rounding), then a
-# whole run of the real program on a large generated input file.
+# whole run of the real program on a large generated input file, and the
+# run's goals as ratios of paired runs (plain report against cat, all
+# outputs against the plain report, peak memory at two sizes).
 #   TESTS=10000 REPS=5 tools/bench.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -89,3 +91,54 @@ for n in $((tests / 10)) "$tests"; do
           printf "%6d tests: input %.1f MB, report %.1f MB, %.2f s (%.2f s CPU): %.0f MB/s by the clock, %.0f MB/s of CPU time; peak memory %.1f MB\n",
                  n, i / 1e6, o / 1e6, s, u, o / 1e6 / s, o / 1e6 / u, m / 1024 }'
 done
+echo
+
+# The goals of a run, as ratios of paired runs (each repetition runs the
+# three commands one after another, so a busy machine slows all three):
+#   the plain report's wall time over the time `cat` takes to copy that
+#   report (the rate at which a trivial program writes the same bytes);
+#   all outputs together (--csv --json --html --svg) over the plain report,
+#   in CPU time; peak memory of both at two sizes of input.
+echo "== a run against its goals ($reps paired runs each; median [least - most])"
+# Runs a command in $work, its standard output into the file $work/$1;
+# prints "wall_seconds cpu_seconds peak_kB".
+measure() {
+  local out=$1; shift
+  local t0 t1
+  t0=$(date +%s%N)
+  (cd "$work" && /usr/bin/time -f '%U %S %M' -o "$work/time.txt" "$@" >"$work/$out" 2>"$work/err.txt") || {
+    echo "failed: $*" >&2; cat "$work/err.txt" >&2; exit 1; }
+  t1=$(date +%s%N)
+  awk -v w="$(( t1 - t0 ))" '{ printf "%.4f %.3f %d\n", w / 1e9, $1 + $2, $3 }' "$work/time.txt"
+}
+summary() {  # one number a line on stdin: median [least - most]
+  sort -g | awk '{ v[NR] = $1 } END { printf "%.2f [%.2f - %.2f]", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+for n in $((tests / 10)) "$tests"; do
+  "$build/bench/gen_standard_input" "$n" > "$work/IN.DAT"
+  : > "$work/pairs.txt"
+  for _ in $(seq "$reps"); do
+    rm -rf "$work"/OUT.REP "$work"/COPY.REP "$work"/ALL.REP "$work"/csv "$work"/svg "$work"/out.json "$work"/out.html
+    plain=$(measure stdout.txt "$build/dorvane" IN.DAT OUT.REP)
+    copy=$(measure COPY.REP cat OUT.REP)
+    all=$(measure stdout.txt "$build/dorvane" IN.DAT ALL.REP --csv csv --json out.json --html out.html --svg svg)
+    echo "$plain $copy $all" >> "$work/pairs.txt"
+  done
+  report_mb=$(stat -c %s "$work/OUT.REP" | awk '{ printf "%.1f", $1 / 1e6 }')
+  printf '%6d tests (report %s MB):\n' "$n" "$report_mb"
+  printf '  plain report / cat of the report, wall time  %s   goal <= 2\n' \
+    "$(awk '{ print $1 / $4 }' "$work/pairs.txt" | summary)"
+  printf '  all four outputs / plain report, CPU time     %s   goal <= 4\n' \
+    "$(awk '{ print $8 / $2 }' "$work/pairs.txt" | summary)"
+  printf '  plain report: %s s wall, %s s CPU; cat %s s; all outputs %s s CPU\n' \
+    "$(awk '{ print $1 }' "$work/pairs.txt" | summary)" "$(awk '{ print $2 }' "$work/pairs.txt" | summary)" \
+    "$(awk '{ print $4 }' "$work/pairs.txt" | summary)" "$(awk '{ print $8 }' "$work/pairs.txt" | summary)"
+  peaks=$(awk '{ if ($3 > p) p = $3; if ($9 > a) a = $9 } END { print p, a }' "$work/pairs.txt")
+  printf '  peak memory: plain %s MB, all outputs %s MB\n' \
+    "$(echo "$peaks" | awk '{ printf "%.1f", $1 / 1024 }')" "$(echo "$peaks" | awk '{ printf "%.1f", $2 / 1024 }')"
+  eval "peak_plain_$n=${peaks% *} peak_all_$n=${peaks#* }"
+done
+small=$((tests / 10))
+awk -v n="$tests" -v s="$small" -v p1="$(eval echo \$peak_plain_$small)" -v p2="$(eval echo \$peak_plain_$tests)" \
+  -v a1="$(eval echo \$peak_all_$small)" -v a2="$(eval echo \$peak_all_$tests)" \
+  'BEGIN { printf "peak memory, %d tests / %d tests: plain %.2f, all outputs %.2f   goal: flat (1.0)\n", n, s, p2 / p1, a2 / a1 }'

@@ -9,8 +9,21 @@
 
 namespace dorvane {
 
+// One thread, or two: one reads and reduces the next test while the other
+// writes the one before. The report, the warnings, the exports and the
+// error that stops a run are the same either way, in the same order.
+enum class TestThreads { One, Two };
+
+// Two, unless the build has no threads (DORVANE_THREADS off: the web
+// build) or the machine one core.
+TestThreads default_test_threads();
+
 // Reads the whole input data file and writes every report record after the
 // header. Throws RunError; what was written before stays in the report.
-void run_tests(Run& run, InputUnit& in, OutputUnit& report, const RunHooks& hooks = {});
+// With two threads (when a second thread cannot be started, one is used),
+// the stop signals are held on the reading thread: a signal handler runs
+// on the calling thread, the one that writes and makes files.
+void run_tests(Run& run, InputUnit& in, OutputUnit& report, const RunHooks& hooks = {},
+               TestThreads threads = default_test_threads());
 
 }  // namespace dorvane

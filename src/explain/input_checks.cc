@@ -34,10 +34,19 @@ std::string number_text(double v) {
     return buf;
 }
 
-// The fields of a reading that carry its clock and strain dial, in the
-// order of InputChecks::clock_.
-constexpr ReadingArray Readings::*kClockFields[] = {&Readings::DAY, &Readings::HOUR, &Readings::MINUTE,
-                                                    &Readings::S_DIAL};
+// The labels of the fields of a reading that carry its clock and strain
+// dial, in the order of InputChecks::clock_; looked up once, as every test
+// names its fields anew.
+const std::array<std::string_view, 4>& clock_labels() {
+    static const std::array<std::string_view, 4> labels = {
+        label_of(&Readings::DAY), label_of(&Readings::HOUR), label_of(&Readings::MINUTE), label_of(&Readings::S_DIAL)};
+    return labels;
+}
+
+std::string_view readings_count_label() {
+    static const std::string_view label = label_of(&InputFields::RNREAD);
+    return label;
+}
 
 const NamedField* named(const std::vector<NamedField>& names, std::string_view name) {
     for (const NamedField& f : names)
@@ -177,7 +186,7 @@ void InputChecks::name_fields(const RecordSeen& r) {
     }
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
-            const NamedField* n = named(names_, label_of(kClockFields[k]));
+            const NamedField* n = named(names_, clock_labels()[k]);
             clock_[k] = n ? static_cast<int>(n - names_.data()) : -1;
         }
 }
@@ -196,7 +205,7 @@ void InputChecks::check(const RecordSeen& r) {
         failed_record_ = std::string(r.record);
         return;
     }
-    if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, label_of(&InputFields::RNREAD)))
+    if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, readings_count_label()))
         rnread_ = HeldField{r.line, columns_of(n->first, n->width),
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
                                                   static_cast<size_t>(n->width))),

@@ -10,30 +10,38 @@ RunWarnings::RunWarnings(const Run& run, std::string path, Print print)
 }
 
 RunHooks RunWarnings::attach(RunHooks hooks) {
-    hooks.on_record = [this](const RecordSeen& r) { observe(r); };
+    hooks.check_record = [this](const RecordSeen& r, std::vector<InputWarning>& found) { check(r, found); };
+    hooks.give_warning = [this](const InputWarning& w) { give(w); };
     return hooks;
 }
 
-void RunWarnings::observe(const RecordSeen& r) {
+void RunWarnings::check(const RecordSeen& r, std::vector<InputWarning>& found) {
     checks_.check(r);
     if (r.error) return;
     for (const RecordFinding& f : checks_.findings()) {
         if (f.severity != Severity::Warning) continue;
-        if (++warnings_.count > kShownWarnings) continue;
+        if (++found_ > kShownWarnings) {
+            found.push_back({r.line, f.column, ""});
+            continue;
+        }
         const std::string subject = checks_.subject(f);
         // Appended piece by piece: GCC 12 at -O3 sees a false overlap in
         // chains of operator+ on temporaries (-Wrestrict).
         std::string text = checks_.role();
         if (!subject.empty()) text.append(", ").append(subject);
         text.append(": ").append(f.text);
-        InputWarning w{r.line, f.column, std::move(text)};
-        std::string line = "dorvane: ";
-        line.append(path_).append(":").append(std::to_string(w.line));
-        if (w.column > 0) line.append(":").append(std::to_string(w.column));
-        line.append(": warning: ").append(w.text);
-        print_(line);
-        warnings_.shown.push_back(std::move(w));
+        found.push_back({r.line, f.column, std::move(text)});
     }
+}
+
+void RunWarnings::give(const InputWarning& w) {
+    if (++warnings_.count > kShownWarnings) return;
+    std::string line = "dorvane: ";
+    line.append(path_).append(":").append(std::to_string(w.line));
+    if (w.column > 0) line.append(":").append(std::to_string(w.column));
+    line.append(": warning: ").append(w.text);
+    print_(line);
+    warnings_.shown.push_back(w);
 }
 
 void RunWarnings::finish(const std::optional<RunError>& error, const std::string& error_line) {

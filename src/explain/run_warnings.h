@@ -45,9 +45,15 @@ public:
     void finish(const std::optional<RunError>& error = {}, const std::string& error_line = "");
 
 private:
-    void observe(const RecordSeen& r);
+    // The reading side: the record's warnings, their text made only for
+    // those that will be shown (past them, only the count matters).
+    void check(const RecordSeen& r, std::vector<InputWarning>& found);
+    // The writing side: counts the warning, shows it while fewer than
+    // kShownWarnings were shown.
+    void give(const InputWarning& w);
 
     InputChecks checks_;
+    int found_ = 0;  // warnings found so far, on the reading side
     std::string path_;
     Print print_;
     InputWarnings warnings_;

@@ -1,7 +1,8 @@
 #include "export/number_text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "decimal/shortest_float_text.h"
 
 namespace dorvane {
 
@@ -9,11 +10,10 @@ bool exportable(float v) { return std::isfinite(v); }
 
 void append_number(std::string& out, float v) {
     if (!exportable(v)) return;
-    char text[32];
-    // Without a format, to_chars gives the shortest text that reads back
-    // to the same float, fixed or scientific, whichever is shorter.
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
-    out.append(text, r.ptr);
+    // The bytes of std::to_chars(v) without a format (the shortest text that
+    // reads back to the same float, fixed or scientific, whichever is
+    // shorter), written faster: tests/decimal compares the two.
+    decimal::append_shortest_float(out, v);
 }
 
 std::string number_text(float v) {

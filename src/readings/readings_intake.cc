@@ -1,6 +1,8 @@
 #include "readings/readings_intake.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "readings/clock_fields.h"
 #include "readings/seating_correction.h"
@@ -13,20 +15,24 @@ namespace dorvane {
 namespace {
 
 // Every test starts from the fields its own layout supplies and zeros
-// elsewhere; the running values (just cleared) are kept.
+// elsewhere; the running values (just cleared) are kept. The block (some
+// 21 KB) is cleared in place in one pass; a fresh copy assigned took two.
 void clear_readings_block(Readings& r) {
-    Readings fresh;
-    fresh.KPLANE = r.KPLANE;
-    fresh.KFSRCH = r.KFSRCH;
-    fresh.KGSCAN = r.KGSCAN;
-    fresh.NRDVT = r.NRDVT;
-    fresh.NRDVP = r.NRDVP;
-    fresh.DIALCR = r.DIALCR;
-    fresh.VLEAK = r.VLEAK;
-    fresh.THOURS = r.THOURS;
-    fresh.JREF = r.JREF;
-    fresh.BHMEM = r.BHMEM;
-    r = fresh;
+    static_assert(std::is_trivially_copyable_v<Readings>, "every field is a number: all bits zero is 0");
+    const int kplane = r.KPLANE, kfsrch = r.KFSRCH, kgscan = r.KGSCAN, jref = r.JREF;
+    const Real nrdvt = r.NRDVT, nrdvp = r.NRDVP, dialcr = r.DIALCR, vleak = r.VLEAK, thours = r.THOURS,
+               bhmem = r.BHMEM;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    r.KPLANE = kplane;
+    r.KFSRCH = kfsrch;
+    r.KGSCAN = kgscan;
+    r.NRDVT = nrdvt;
+    r.NRDVP = nrdvp;
+    r.DIALCR = dialcr;
+    r.VLEAK = vleak;
+    r.THOURS = thours;
+    r.JREF = jref;
+    r.BHMEM = bhmem;
 }
 
 constexpr ReadingField kShortFields[] = {

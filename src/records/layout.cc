@@ -1,9 +1,11 @@
 #include "records/layout.h"
 
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -249,19 +251,26 @@ private:
 Layout parse_layout(std::string_view text) { return Parser(text).parse(); }
 
 const Layout& layout_of(const char* text) {
-    // Keyed by the literal's address: each layout in the code is parsed once.
-    // The program is single-threaded.
-    static std::unordered_map<const char*, std::unique_ptr<Layout>> cache;
-    // In front of it, a small table indexed by bits of the address: a WRITE
-    // finds its layout without the map's division by a prime.
-    struct Recent { const char* text = nullptr; const Layout* layout = nullptr; };
-    static std::array<Recent, 256> recent;
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(text) >> 3) % recent.size()];
-    if (slot.text == text) return *slot.layout;
+    // Keyed by the literal's address: each layout in the code is parsed once
+    // and kept, unchanged, for the life of the program. The two threads of a
+    // run look layouts up: the map is guarded by a lock, and in front of it
+    // a small table indexed by bits of the address, read without the lock
+    // (a slot points at an entry that never changes), finds a layout without
+    // the lock or the map's division by a prime.
+    struct Entry {
+        const char* text;
+        Layout layout;
+    };
+    static std::mutex guard;
+    static std::unordered_map<const char*, std::unique_ptr<Entry>> cache;
+    static std::array<std::atomic<const Entry*>, 256> recent{};
+    std::atomic<const Entry*>& slot = recent[(reinterpret_cast<uintptr_t>(text) >> 3) % recent.size()];
+    if (const Entry* e = slot.load(std::memory_order_acquire); e && e->text == text) return e->layout;
+    std::lock_guard lock(guard);
     auto it = cache.find(text);
-    if (it == cache.end()) it = cache.emplace(text, std::make_unique<Layout>(parse_layout(text))).first;
-    slot = {text, it->second.get()};
-    return *it->second;
+    if (it == cache.end()) it = cache.emplace(text, std::make_unique<Entry>(Entry{text, parse_layout(text)})).first;
+    slot.store(it->second.get(), std::memory_order_release);
+    return it->second->layout;
 }
 
 }  // namespace dorvane

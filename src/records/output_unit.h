@@ -62,6 +62,9 @@ public:
     }
     void write(const Layout& layout, std::span<const OutItem> items);
 
+    // Whole records formed by another unit (one held in memory), as they are.
+    void put_records(std::string_view text) { append(text.data(), text.size()); }
+
     // Hands buffered records to the file. A write that fails (a full disk, a
     // file-size limit) is the run-time error 38.
     void flush();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "records/input_unit.h"
+#include "records/input_warning.h"
 #include "records/run_state.h"
 
 namespace dorvane {
@@ -15,12 +17,17 @@ struct Readings;
 struct Envelope;
 
 // after_test once per test after its report lines and its stored row,
-// at_end once after the end of the run; on_record, the observer of the
-// input unit (the input checks), told of every record read.
+// at_end once after the end of the run. The input checks come in two
+// halves, as a run reads a test ahead of the one it writes: check_record,
+// the observer of the input unit, is told of every record as it is read
+// and adds the warnings it finds to `found`; give_warning gives each of
+// them later, in its place among the report's records, on the side that
+// writes the report and calls after_test.
 struct RunHooks {
     std::function<void(const Run&, const Specimen&, const Readings&)> after_test;
     std::function<void(const Run&, const Envelope&)> at_end;
-    RecordObserver on_record;
+    std::function<void(const RecordSeen&, std::vector<InputWarning>& found)> check_record;
+    std::function<void(const InputWarning&)> give_warning;
 };
 
 }  // namespace dorvane

@@ -76,8 +76,9 @@ long peak_kb(const std::vector<std::string>& args, const Input& in) {
 }
 
 TEST(FlatMemory, PeakDoesNotGrowWithTheInput) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer the peak counts its shadow memory and the quarantine of freed blocks";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under a sanitizer the peak counts its shadow memory (and AddressSanitizer's quarantine of "
+                    "freed blocks)";
 #endif
     const std::vector<std::string> every_output = {"/dev/stdin", "R.OUT", "--csv", "csv", "--json", "r.json",
                                                    "--html", "r.html", "--svg", "svg"};
