@@ -17,6 +17,7 @@
 #include "ags/data_types.h"
 #include "ags/refusal.h"
 #include "ags/vocabulary.h"
+#include "records/std_compat.h"
 
 namespace dorvane::ags {
 
@@ -166,7 +167,7 @@ private:
         const char* first = text.data();
         const char* last = first + text.size();
         if (keys_.by_test_number) {
-            const auto [end, error] = std::from_chars(first, last, row.test_number);
+            const auto [end, error] = charconv::from_chars(first, last, row.test_number);
             if (text.empty() || error != std::errc() || end != last || !std::isfinite(row.test_number))
                 refuse(r.line, "test_number \"" + text + "\" is not a number");
         } else {
@@ -236,7 +237,7 @@ private:
 
 std::string test_number_text(float number) {
     std::array<char, 32> text;
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), number);
+    const auto end = charconv::to_chars(text.data(), text.data() + text.size(), number);
     return std::string(text.data(), end.ptr);
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "records/std_compat.h"
+
 namespace dorvane {
 
 bool exportable(float v) { return std::isfinite(v); }
@@ -12,7 +14,7 @@ void append_number(std::string& out, float v) {
     char text[32];
     // Without a format, to_chars gives the shortest text that reads back
     // to the same float, fixed or scientific, whichever is shorter.
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+    const std::to_chars_result r = charconv::to_chars(text, text + sizeof text, v);
     out.append(text, r.ptr);
 }
 

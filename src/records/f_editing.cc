@@ -1,13 +1,14 @@
 #include "records/f_editing.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "records/std_compat.h"
 
 namespace dorvane {
 
@@ -34,7 +35,7 @@ void fill(char* dst, int w, char c) {
 // |v| * 10^d rounded half away from zero, exactly. Only called when
 // |v| < 1e16 and d <= 9, so the scaled value stays far below 2^128.
 u128 scaled_rounded(float magnitude, int d) {
-    uint32_t bits = std::bit_cast<uint32_t>(magnitude);
+    uint32_t bits = bit_cast<uint32_t>(magnitude);
     int biased = static_cast<int>(bits >> 23);
     uint64_t significand = bits & 0x7fffffu;
     int exponent;  // value = significand * 2^exponent
