@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "records/portable_math.h"
+
 namespace dorvane::plot {
 
 namespace {
@@ -34,7 +36,7 @@ std::string exact(double v) {
 
 double nice_step(double range, int target) {
     const double raw = range / target;
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    const double mag = math::pow(10.0, std::floor(math::log10(raw)));
     const double f = raw / mag;
     const double nice = f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10;
     return nice * mag;
@@ -91,7 +93,7 @@ void extend(Scale& s, double hi) {
 
 int decimals_of(double step) {
     int d = 0;
-    while (d < 8 && std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6)
+    while (d < 8 && std::fabs(step * math::pow(10.0, d) - std::round(step * math::pow(10.0, d))) > 1e-6)
         ++d;
     return d;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "export/export_columns.h"
+#include "records/portable_math.h"
 #include "report/reading_index.h"
 
 namespace dorvane::plot {
@@ -208,8 +209,8 @@ void draw_each_test(Chart& paths, Chart& mohr, const std::vector<TestPoints>& te
         Series c = curve(named ? test_label(t) : "", "circle", {}, {}, kTestColours[k % std::size(kTestColours)]);
         for (int a = 0; a <= 72; ++a) {
             const double th = kPi * a / 72;
-            c.x.push_back(t.sig - t.tau * std::cos(th));
-            c.y.push_back(t.tau * std::sin(th));
+            c.x.push_back(t.sig - t.tau * math::cos(th));
+            c.y.push_back(t.tau * math::sin(th));
         }
         mohr.series.push_back(c);
     }
@@ -251,23 +252,23 @@ void draw_fits(Chart& paths, Chart& mohr, const Run& run, const Envelope& env, d
     };
     if (fits.through_origin) {
         const double phi = env.PHIZRC[1].v;
-        const double b0 = std::sin(phi * kPi / 180);
+        const double b0 = math::sin(phi * kPi / 180);
         paths.series.push_back(line("Through origin: φ′ = " + value(phi, 1, "°") + ", r = " +
                                         fixed(env.COFZRC[1].v, 3),
                                     "fit-origin", 0, b0, 6, true));
         mohr.series.push_back(line("Through origin: φ′ = " + value(phi, 1, "°") + ", c′ = 0 kPa",
-                                   "fit-origin", 0, std::tan(phi * kPi / 180), 6, true));
+                                   "fit-origin", 0, math::tan(phi * kPi / 180), 6, true));
     }
     if (fits.ordinary) {
         const double phi = env.PHILRG[1].v;
         const double c = env.COHESN[1].v;
-        const double b1 = std::sin(phi * kPi / 180);
-        const double a = c * std::cos(phi * kPi / 180);
+        const double b1 = math::sin(phi * kPi / 180);
+        const double a = c * math::cos(phi * kPi / 180);
         paths.series.push_back(line("Least squares: φ′ = " + value(phi, 1, "°") + ", c′ = " + value(c, 1, " kPa") +
                                         ", r = " + fixed(env.COFLIN[1].v, 3),
                                     "fit-ordinary", a, b1, 1, false));
         mohr.series.push_back(line("Least squares: φ′ = " + value(phi, 1, "°") + ", c′ = " + value(c, 1, " kPa"),
-                                   "fit-ordinary", c, std::tan(phi * kPi / 180), 1, false));
+                                   "fit-ordinary", c, math::tan(phi * kPi / 180), 1, false));
     }
     if (fits.power_curve) {
         const double A = env.ACONST[1].v, B = env.BEXPNT[1].v;
@@ -280,7 +281,7 @@ void draw_fits(Chart& paths, Chart& mohr, const Run& run, const Envelope& env, d
         for (int k = 1; k <= 48; ++k) {
             const double x = reach * k / 48;
             s.x.push_back(x);
-            s.y.push_back(A * std::pow(x, B));
+            s.y.push_back(A * math::pow(x, B));
         }
         paths.series.push_back(s);
     }

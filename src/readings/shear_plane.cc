@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "readings/filter_paper.h"
+#include "records/portable_math.h"
 
 namespace dorvane {
 
@@ -22,13 +23,13 @@ void reduce_on_shear_plane(const Run& run, const Specimen& sp, Readings& r, int 
     const Real sa = sp.HSOFSH * delta;
 
     // Overlap of two circles of diameter dj whose centres are sa / TANALF apart.
-    const Real theta = std::acos(sa / (sp.TANALF * dj)) * 2.0f;
-    r.COR_AR[i] = ((theta - std::sin(theta)) * r.COR_AR[j]) / pi;
+    const Real theta = math::acos(sa / (sp.TANALF * dj)) * 2.0f;
+    r.COR_AR[i] = ((theta - math::sin(theta)) * r.COR_AR[j]) / pi;
     const Real as = r.COR_AR[j] - ((dj * sa) / sp.TANALF);
     r.ERRAC[i] = ((as - r.COR_AR[i]) * 100.0f) / r.COR_AR[i];
 
     // Membrane along the plane, split into its SIG1 and SIG3 parts.
-    const Real fm = (std::log(r.SIG3UC[i] * 10.0f) * 0.2263f) + 0.0143f;
+    const Real fm = (math::log(r.SIG3UC[i] * 10.0f) * 0.2263f) + 0.0143f;
     r.CMDELR[i] = (std::sqrt(((fm * in.EXTM) * sa) * sp.SINALF) * (dj * pi)) /
                   (sp.COSALF * r.COR_AR[i]);
     r.CMS1LR[i] = sp.CLR1 * r.CMDELR[i];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "records/portable_math.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {
@@ -60,15 +61,15 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
 
     // 6. Failure plane; ALPHA is held in radians until step 19.
     in.ALPHA = run.PI * in.ALPHA / 180.0f;
-    s.COSALF = std::cos(static_cast<double>(in.ALPHA));
-    s.SINALF = std::sin(static_cast<double>(in.ALPHA));
+    s.COSALF = math::cos(static_cast<double>(in.ALPHA));
+    s.SINALF = math::sin(static_cast<double>(in.ALPHA));
     s.TANALF = s.SINALF / s.COSALF;
 
     // 7. Membrane correction along the shear plane, split into its SIG1 and
     // SIG3 parts.
     Real d = in.ALPHA - s.PHIPL;
     if (d - kMinPlaneAngle < 0.0) d = kMinPlaneAngle;
-    Real cd = 1.0f / std::tan(static_cast<double>(d));
+    Real cd = 1.0f / math::tan(static_cast<double>(d));
     Real ca = 1.0f / s.TANALF;
     Real ca2 = ca * ca;
     s.CLR3 = ca2 * 0.614f;
