@@ -2,9 +2,9 @@
 // builds must agree on beyond the examples, one line per value, to a file
 // that tests/web compares: the shortest text of floats (to_chars), the
 // fixed text of doubles, floats read from text, printf's number formats,
-// and the math functions the program calls, on the same pseudo-random
-// arguments. A line differs exactly where the two C libraries or math
-// libraries differ.
+// and the math functions the program calls (its own, portable_math.h), on
+// the same pseudo-random arguments. A line differs exactly where the two
+// builds' C libraries or arithmetic differ.
 //   numeric_twin COUNT SEED OUT
 #include <cinttypes>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "records/portable_math.h"
 #include "records/std_compat.h"
 
 namespace {
@@ -82,15 +83,16 @@ void fixed_texts(Random& rnd, int count) {
     }
 }
 
-// Texts read as floats: by the F input editing (strtof) and by from_chars.
+// Texts read as floats: by from_chars, and numbers (digits, point,
+// exponent) by strtof as the F input editing calls it.
 void float_reading(Random& rnd, int count) {
     const char* odd[] = {"1e-50", "7e-46", "1e-45", "1.4e-45", "1e-40", "3.4028235e38", "3.4028236e38", "1e39",
                          "inf", "-Infinity", "infin", "nan", "nan(x_1)", "nan(", "-nan", "+1", " 1", "1e", "1e+",
                          ".5", "5.", ".", "-", "-.5", "0x1p3", "1E5", "00012", "-0", "2097152.25", "16777217"};
-    auto put = [](const std::string& text) {
+    auto put = [](const std::string& text, bool number) {
         float v = 12345.0f;
         const auto r = dorvane::charconv::from_chars(text.data(), text.data() + text.size(), v);
-        const float s = std::strtof(text.c_str(), nullptr);
+        const float s = number ? std::strtof(text.c_str(), nullptr) : 0.0f;
         char result[80];
         // The errno values differ between the C libraries: named, not numbered.
         const char* error = r.ec == std::errc() ? "ok" : r.ec == std::errc::invalid_argument ? "invalid" : "range";
@@ -98,7 +100,7 @@ void float_reading(Random& rnd, int count) {
                       static_cast<int>(r.ptr - text.data()), error, bit_cast<uint32_t>(s));
         line(("from_chars \"" + text + "\"").c_str(), text.size(), result);
     };
-    for (const char* t : odd) put(t);
+    for (const char* t : odd) put(t, false);
     for (int i = 0; i < count; ++i) {
         char text[64];
         const int digits = 1 + static_cast<int>(rnd.next() % 12);
@@ -109,7 +111,7 @@ void float_reading(Random& rnd, int count) {
             s += static_cast<char>('0' + rnd.next() % 10);
         }
         std::snprintf(text, sizeof text, "%se%d", s.c_str(), static_cast<int>(rnd.next() % 90) - 50);
-        put(text);
+        put(text, true);
     }
 }
 
@@ -138,15 +140,15 @@ void math_functions(Random& rnd, int count) {
         double lo, hi;
     };
     const Function functions[] = {
-        {"sin", [](double x) { return std::sin(x); }, -7, 7},
-        {"cos", [](double x) { return std::cos(x); }, -7, 7},
-        {"tan", [](double x) { return std::tan(x); }, -1.6, 1.6},
-        {"asin", [](double x) { return std::asin(x); }, -1, 1},
-        {"acos", [](double x) { return std::acos(x); }, -1, 1},
-        {"exp", [](double x) { return std::exp(x); }, -20, 20},
-        {"log", [](double x) { return std::log(x); }, 0, 1e5},
-        {"log10", [](double x) { return std::log10(x); }, 0, 1e5},
-        {"sqrt", [](double x) { return std::sqrt(x); }, 0, 1e5},
+        {"sin", [](double x) { return dorvane::math::sin(x); }, -7, 7},
+        {"cos", [](double x) { return dorvane::math::cos(x); }, -7, 7},
+        {"tan", [](double x) { return dorvane::math::tan(x); }, -1.6, 1.6},
+        {"asin", [](double x) { return dorvane::math::asin(x); }, -1, 1},
+        {"acos", [](double x) { return dorvane::math::acos(x); }, -1, 1},
+        {"exp", [](double x) { return dorvane::math::exp(x); }, -20, 20},
+        {"log", [](double x) { return dorvane::math::log(x); }, 0, 1e5},
+        {"log10", [](double x) { return dorvane::math::log10(x); }, 0, 1e5},
+        {"sqrt", [](double x) { return std::sqrt(x); }, 0, 1e5},  // IEEE: exact
     };
     for (const Function& f : functions) {
         for (int i = 0; i < count; ++i) {
@@ -165,7 +167,7 @@ void math_functions(Random& rnd, int count) {
     for (int i = 0; i < count; ++i) {
         const double x = i % 2 ? rnd.real_in(0, 5000) : rnd.in(0, 5000);
         const double y = i % 2 ? rnd.real_in(0, 2) : rnd.in(-3, 3);
-        line("pow", bit_cast<uint64_t>(x), bits(y) + " " + bits(std::pow(x, y)));
+        line("pow", bit_cast<uint64_t>(x), bits(y) + " " + bits(dorvane::math::pow(x, y)));
     }
 }
 
