@@ -16,51 +16,52 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A double-double: the value hi + lo, |lo| at most half an ulp of hi, so
 // that hi is the value correctly rounded to double. The operations are
-// Dekker's and Knuth's exact sums and products (no fused multiply-add).
+// Dekker's and Knuth's exact sums and products (no fused multiply-add),
+// inlined: a few operations each, in every step of every series.
 struct DD {
     double hi;
     double lo = 0;
 };
 
-DD two_sum(double a, double b) {
+[[gnu::always_inline]] inline DD two_sum(double a, double b) {
     const double s = a + b;
     const double bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
-DD quick_two_sum(double a, double b) {  // |a| >= |b|
+[[gnu::always_inline]] inline DD quick_two_sum(double a, double b) {  // |a| >= |b|
     const double s = a + b;
     return {s, b - (s - a)};
 }
 
-DD split(double a) {  // two halves of 26 bits
+[[gnu::always_inline]] inline DD split(double a) {  // two halves of 26 bits
     const double c = 134217729.0 * a;  // 2^27 + 1
     const double hi = c - (c - a);
     return {hi, a - hi};
 }
 
-DD two_prod(double a, double b) {
+[[gnu::always_inline]] inline DD two_prod(double a, double b) {
     const double p = a * b;
     const DD x = split(a), y = split(b);
     return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
-DD operator+(DD a, DD b) {
+[[gnu::always_inline]] inline DD operator+(DD a, DD b) {
     DD s = two_sum(a.hi, b.hi);
     const DD t = two_sum(a.lo, b.lo);
     s = quick_two_sum(s.hi, s.lo + t.hi);
     return quick_two_sum(s.hi, s.lo + t.lo);
 }
 
-DD operator-(DD a) { return {-a.hi, -a.lo}; }
-DD operator-(DD a, DD b) { return a + -b; }
+[[gnu::always_inline]] inline DD operator-(DD a) { return {-a.hi, -a.lo}; }
+[[gnu::always_inline]] inline DD operator-(DD a, DD b) { return a + -b; }
 
-DD operator*(DD a, DD b) {
+[[gnu::always_inline]] inline DD operator*(DD a, DD b) {
     const DD p = two_prod(a.hi, b.hi);
     return quick_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-DD operator*(DD a, double b) {
+[[gnu::always_inline]] inline DD operator*(DD a, double b) {
     const DD p = two_prod(a.hi, b);
     return quick_two_sum(p.hi, p.lo + a.lo * b);
 }
@@ -127,9 +128,24 @@ Scaled exp_scaled(DD z) {
     return {p, static_cast<int>(k)};
 }
 
-// ln x for a finite x > 0.
+// ln m = ln c + 2 atanh s, s = (m - c)/(m + c), by the series
+// 2 s (1 + s^2/3 + s^4/5 + ...): 23 terms for |s| < 0.172, 7 for |s| < 0.006.
+DD log_series(double m, double c, size_t terms) {
+    static const auto odd_reciprocals = reciprocals<23>([](size_t n) { return 2 * n - 1; });
+    const DD s = DD{m - c} / two_sum(m, c);  // m - c is exact
+    const DD t = s * s;
+    DD p = odd_reciprocals[terms];
+    for (size_t n = terms - 1; n >= 1; --n) p = odd_reciprocals[n] + t * p;
+    return s * p * 2.0;
+}
+
+// ln x for a finite x > 0: x = m 2^e, m = c (1 + u) with c = j/64 nearest m.
 DD log_dd(double x) {
-    static const auto odd_reciprocals = reciprocals<22>([](size_t n) { return 2 * n - 1; });
+    static const auto table = [] {  // ln(j/64), j from 45 to 91
+        std::array<DD, 92> t{};
+        for (size_t j = 45; j < t.size(); ++j) t[j] = log_series(static_cast<double>(j) / 64, 1, 23);
+        return t;
+    }();
     int e = 0;
     if (x < 0x1p-1022) {
         x *= 0x1p54;
@@ -142,29 +158,41 @@ DD log_dd(double x) {
         m *= 2;
         --e;
     }
-    // ln m = 2 atanh s = 2 s (1 + s^2/3 + s^4/5 + ...), s = (m - 1)/(m + 1), |s| < 0.172.
-    const DD s = DD{m - 1} / two_sum(m, 1);
-    const DD t = s * s;
-    DD p = odd_reciprocals.back();
-    for (size_t n = odd_reciprocals.size() - 1; n-- > 1;) p = odd_reciprocals[n] + t * p;
-    return kLn2 * static_cast<double>(e) + s * p * 2.0;
+    const double j = std::floor(m * 64 + 0.5);
+    return kLn2 * static_cast<double>(e) + table[static_cast<size_t>(j)] + log_series(m, j / 64, 7);
 }
 
-// sin r and cos r for |r| <= pi/4 by their Taylor series, nested.
-DD sin_kernel(DD r) {
-    static const auto inverse = reciprocals<14>([](size_t k) { return 2 * k * (2 * k + 1); });
+struct SinCos {
+    DD sin, cos;
+};
+
+// sin r and cos r by their Taylor series, nested: 15 terms for |r| <= 0.8,
+// 6 for |r| <= 1/128.
+SinCos sincos_series(DD r, size_t terms) {
+    static const auto sin_inverse = reciprocals<15>([](size_t k) { return 2 * k * (2 * k + 1); });
+    static const auto cos_inverse = reciprocals<15>([](size_t k) { return (2 * k - 1) * 2 * k; });
     const DD t = r * r;
-    DD p{1};
-    for (size_t k = inverse.size() - 1; k >= 1; --k) p = DD{1} - t * p * inverse[k];
-    return r * p;
+    DD s{1}, c{1};
+    for (size_t k = terms; k >= 1; --k) {
+        s = DD{1} - t * s * sin_inverse[k];
+        c = DD{1} - t * c * cos_inverse[k];
+    }
+    return {r * s, c};
 }
 
-DD cos_kernel(DD r) {
-    static const auto inverse = reciprocals<15>([](size_t k) { return (2 * k - 1) * 2 * k; });
-    const DD t = r * r;
-    DD p{1};
-    for (size_t k = inverse.size() - 1; k >= 1; --k) p = DD{1} - t * p * inverse[k];
-    return p;
+// sin r and cos r for |r| <= pi/4: r = j/64 + d, |d| <= 1/128, and the
+// sum formulas with sin and cos of j/64 from a table.
+SinCos sincos_kernel(DD r) {
+    static const auto table = [] {
+        std::array<SinCos, 52> t;
+        for (size_t j = 0; j < t.size(); ++j) t[j] = sincos_series(DD{static_cast<double>(j) / 64}, 15);
+        return t;
+    }();
+    const double j = std::floor(r.hi * 64 + 0.5);
+    const SinCos& a = table[static_cast<size_t>(std::fabs(j))];
+    const DD sin_a = j < 0 ? -a.sin : a.sin;
+    const SinCos d = sincos_series(two_sum(r.hi - j / 64, r.lo), 6);  // r.hi - j/64 is exact
+    return {sin_a * d.cos + a.cos * d.sin, a.cos * d.cos - sin_a * d.sin};
 }
 
 // x = quadrant * pi/2 + r, |r| <= pi/4 (to the rounding).
@@ -230,7 +258,8 @@ DD asin_small(DD z) {
         sum += term;
     }
     const DD y{sum};
-    return y - (sin_kernel(y) - z) / cos_kernel(y);
+    const SinCos v = sincos_kernel(y);
+    return y - (v.sin - z) / v.cos;
 }
 
 DD sqrt_dd(double a) {
@@ -247,7 +276,8 @@ double sin(double x) {
     const double ax = std::fabs(x);
     if (ax < 0x1p-27) return x;  // x - x^3/6 rounds to x
     const Reduced red = reduced(ax);
-    DD v = red.quadrant & 1 ? cos_kernel(red.r) : sin_kernel(red.r);
+    const SinCos k = sincos_kernel(red.r);
+    DD v = red.quadrant & 1 ? k.cos : k.sin;
     if (red.quadrant & 2) v = -v;
     return x < 0 ? -v.hi : v.hi;
 }
@@ -257,7 +287,8 @@ double cos(double x) {
     const double ax = std::fabs(x);
     if (ax < 0x1p-27) return 1;  // 1 - x^2/2 rounds to 1
     const Reduced red = reduced(ax);
-    DD v = red.quadrant & 1 ? sin_kernel(red.r) : cos_kernel(red.r);
+    const SinCos k = sincos_kernel(red.r);
+    DD v = red.quadrant & 1 ? k.sin : k.cos;
     if (red.quadrant == 1 || red.quadrant == 2) v = -v;
     return v.hi;
 }
@@ -267,8 +298,8 @@ double tan(double x) {
     const double ax = std::fabs(x);
     if (ax < 0x1p-27) return x;  // x + x^3/3 rounds to x
     const Reduced red = reduced(ax);
-    const DD s = sin_kernel(red.r), c = cos_kernel(red.r);
-    const DD v = red.quadrant & 1 ? -(c / s) : s / c;
+    const SinCos k = sincos_kernel(red.r);
+    const DD v = red.quadrant & 1 ? -(k.cos / k.sin) : k.sin / k.cos;
     return x < 0 ? -v.hi : v.hi;
 }
 
