@@ -15,9 +15,11 @@ endforeach()
 set(NLOHMANN_JSON_INCLUDE ${PROJECT_BINARY_DIR}/host-headers CACHE PATH "" FORCE)
 set(CLI11_INCLUDE ${PROJECT_BINARY_DIR}/host-headers CACHE PATH "" FORCE)
 
-# Run-time errors are C++ exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Run-time errors are C++ exceptions. Smallest code: -Oz and link-time
+# optimisation (13% less than -Os alone).
+add_compile_options(-fexceptions -flto)
+add_link_options(-fexceptions -flto)
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 
 set(CMAKE_EXECUTABLE_SUFFIX ".mjs")
 # One fresh instance per run: main's return ends the runtime (stdio flushed,

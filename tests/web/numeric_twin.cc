@@ -119,7 +119,9 @@ void float_reading(Random& rnd, int count) {
 void printf_formats(Random& rnd, int count) {
     const char* formats[] = {"%.7g", "%.9g", "%.0f", "%.1f", "%.2f", "%.3f", "%.4f", "%.6f"};
     for (int i = 0; i < count; ++i) {
-        const double v = i % 2 ? rnd.real_in(-2000, 2000) : rnd.in(-1e6, 1e6) * std::pow(10.0, -static_cast<double>(rnd.next() % 12));
+        // Divided by an exact power of ten: the arguments take nothing from a math library.
+        constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+        const double v = i % 2 ? rnd.real_in(-2000, 2000) : rnd.in(-1e6, 1e6) / kTens[rnd.next() % 12];
         std::string all;
         for (const char* f : formats) {
             char text[64];
