@@ -1,6 +1,7 @@
 #include "records/std_compat.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,10 +68,22 @@ Decimal neighbour(Decimal d, bool up) {
 }
 
 // The shortest decimal that reads back to v (> 0, finite), the nearest to
-// v among those. The nearest decimal of n digits is tried first; where the
-// interval that reads back to v is lopsided (v a power of two) the other
-// neighbour of v can be the only one inside it.
+// v among those. Where the interval that reads back to v is even about v,
+// the nearest decimal of n digits is inside it if any is, and then for
+// every larger n too: the least such n is searched by halves. Where it is
+// lopsided (a power of two) the other neighbour of v can be the only one
+// inside, and n goes up one at a time.
 Decimal shortest(float v) {
+    const uint32_t bits = bit_cast<uint32_t>(v);
+    if ((bits & 0x7fffffu) != 0 || (bits >> 23) <= 1) {
+        int low = 1, high = 9;  // nine digits always read back
+        while (low < high) {
+            const int n = (low + high) / 2;
+            if (read_back(rounded(v, n)) == v) high = n;
+            else low = n + 1;
+        }
+        return rounded(v, low);
+    }
     for (int n = 1;; ++n) {
         const Decimal nearest = rounded(v, n);
         if (read_back(nearest) == v) return nearest;
