@@ -45,7 +45,7 @@ install(FILES completions/dorvane.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish
 install(FILES README.md packaging/copyright
               ${PROJECT_BINARY_DIR}/gz/changelog.gz ${PROJECT_BINARY_DIR}/gz/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES docs/plots.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES docs/plots.png docs/data-dictionary.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dorvane)

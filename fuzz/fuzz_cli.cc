@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "cli_contract.h"
-#include "driver/cli.h"
+#include "app/cli.h"
 
 namespace {
 

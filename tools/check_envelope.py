@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the summary of all tests and the envelope lines at the end of a
-report by recomputing the fits, written out step by step as the envelope
-routine does them: single-precision accumulators and named values (each
+report (ctest -L tools runs it on every expected report with a summary)
+by recomputing the fits, written out step by step as the envelope routine
+does them: single-precision accumulators and named values (each
 rounded to a 32-bit float when assigned), double arithmetic inside one
 formula, F editing half away from zero from the exact decimal value.
 
@@ -17,23 +18,11 @@ shows the lines (they agree with the report to about the printed digits).
                                                    printed pairs
 """
 import math
-import struct
+import os
 import sys
-from decimal import Decimal, ROUND_HALF_UP
 
-
-def r32(x):
-    """Rounded to single precision (IEEE: NaN and infinities stay)."""
-    x = float(x)
-    if math.isnan(x) or math.isinf(x):
-        return x
-    try:
-        return struct.unpack('<f', struct.pack('<f', x))[0]
-    except OverflowError:
-        return math.copysign(math.inf, x)
-
-
-PI = r32(3.141593)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from recompute_readings import PI, f32 as r32, fmt_f as F  # noqa: E402
 
 
 def q(a, b):
@@ -55,20 +44,6 @@ def ln(x):
     if not x >= 0:
         return math.nan
     return -math.inf if x == 0 else math.log(x)
-
-
-def F(x, w, d):
-    if math.isnan(x) or math.isinf(x):
-        t = ' NaN' if math.isnan(x) else (' -Infinity' if x < 0 else ' Infinity')
-        return '*' * w if len(t) > w else t.ljust(w)
-    v = Decimal(x).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
-    neg = v < 0 and v != 0
-    ip, _, fp = format(abs(v), 'f').partition('.')
-    s = ('' if ip == '0' else ip) + '.' + fp
-    if ip == '0' and w > d + 1 and (not neg or w > d + 2):
-        s = '0' + s
-    s = ('-' if neg else '') + s
-    return '*' * w if len(s) > w else s.rjust(w)
 
 
 def fit_column(xs, ys, option, power):

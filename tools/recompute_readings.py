@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Recomputes the reading tables of every test of an input data file, in
-single precision, without the program: Python doubles for the arithmetic
+single precision, without the program (ctest -L tools runs it on every
+expected report with reading tables): Python doubles for the arithmetic
 inside a formula, rounded to a 32-bit float (through struct) at every
 assignment, fields read by F editing (decimal text rounded once, straight
 to float) and written by F editing (exact decimal value of the float,

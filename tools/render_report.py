@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the whole report of an input data file without the program, for
-checking end-to-end cases: header, GENERAL DATA block, title lines,
+checking end-to-end cases (ctest -L tools compares it with every expected
+report of a complete run): header, GENERAL DATA block, title lines,
 specimen property blocks, the per-test report of every report option, the
 summary of all tests and the envelope lines.
 

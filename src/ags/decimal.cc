@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "records/std_compat.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::ags {
 

@@ -17,7 +17,8 @@
 #include "ags/data_types.h"
 #include "ags/refusal.h"
 #include "ags/vocabulary.h"
-#include "records/std_compat.h"
+#include "decimal/shortest_float_text.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::ags {
 
@@ -236,9 +237,9 @@ private:
 }  // namespace
 
 std::string test_number_text(float number) {
-    std::array<char, 32> text;
-    const auto end = charconv::to_chars(text.data(), text.data() + text.size(), number);
-    return std::string(text.data(), end.ptr);
+    std::string text;
+    decimal::append_shortest_float(text, number);
+    return text;
 }
 
 std::string test_name(const KeysFile& keys, const KeyRow& row) {

@@ -1,13 +1,16 @@
 #include "app/cli.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "driver/batch.h"
-#include "explain/explain_input.h"
+#include "driver/explain_command.h"
+#include "driver/export_formats.h"
 #include "version.h"
 
 namespace dorvane {
@@ -21,27 +24,65 @@ int usage_error(const std::string& message) {
     return kUsageStatus;
 }
 
+constexpr const char* kDescription =
+    "dorvane: evaluation of triaxial compression tests.\n"
+    "Without arguments the program asks for the two file names on the console.";
+
+constexpr const char* kFooter =
+    "Every run checks its input as it reads it: where the file looks misread,\n"
+    "warnings on standard error (the report is the same).\n"
+    "Exit status: 0 every run succeeded, 1 a run-time error (one line on standard\n"
+    "error per failed input), 2 wrong arguments (nothing is created), 3 with\n"
+    "--strict or --explain when a warning was given (reports are written whole).\n"
+    "Existing report and export files are never overwritten.\n"
+    "\n"
+    "Examples:\n"
+    "  dorvane TESTS.DAT TESTS.OUT\n"
+    "  dorvane TESTS.DAT TESTS.OUT --csv tests-csv --json TESTS.json\n"
+    "  dorvane archive/*.DAT --out-dir reports --csv csv --json json\n"
+    "  dorvane --explain TESTS.DAT --explain-test 2";
+
+// The options of the export formats, each with the place of its value.
+struct GivenFormatOption {
+    const FormatOption* option;
+    CLI::Option* parsed;
+    const std::string* value;
+};
+
+std::vector<GivenFormatOption> add_format_options(CLI::App& app, std::map<std::string, std::string>& values) {
+    std::vector<GivenFormatOption> options;
+    for (const ExportFormat* format : export_formats())
+        for (const FormatOption& o : format->options) {
+            std::string& value = values[o.flag];
+            CLI::Option* parsed = app.add_option(o.flag, value, o.help);
+            parsed->type_name(o.value_name);
+            options.push_back({&o, parsed, &value});
+        }
+    return options;
+}
+
+// The format options given, into req.formats; a message when one is wrong.
+std::string take_format_options(const std::vector<GivenFormatOption>& options, BatchRequest& req) {
+    for (const GivenFormatOption& g : options) {
+        if (!g.parsed->count()) continue;
+        const std::string_view kind = g.option->value_name;
+        if (g.value->empty() && (kind == "DIR" || kind == "FILE"))
+            return std::string(g.option->flag) + (kind == "DIR" ? ": empty folder name" : ": empty file name");
+        req.formats.set(g.option->flag, *g.value);
+    }
+    for (const ExportFormat* format : export_formats())
+        if (format->check)
+            if (std::string message = format->check(req.formats, !req.out_dir.empty()); !message.empty())
+                return message;
+    return "";
+}
+
 }  // namespace
 
 int run_command_line(int argc, char** argv) {
-    CLI::App app{
-        "dorvane: evaluation of triaxial compression tests.\n"
-        "Without arguments the program asks for the two file names on the console.",
-        "dorvane"};
+    CLI::App app{kDescription, "dorvane"};
     app.set_version_flag("--version", kProgramAndVersion);
-    app.footer(
-        "Every run checks its input as it reads it: where the file looks misread,\n"
-        "warnings on standard error (the report is the same).\n"
-        "Exit status: 0 every run succeeded, 1 a run-time error (one line on standard\n"
-        "error per failed input), 2 wrong arguments (nothing is created), 3 with\n"
-        "--strict or --explain when a warning was given (reports are written whole).\n"
-        "Existing report and export files are never overwritten.\n"
-        "\n"
-        "Examples:\n"
-        "  dorvane TESTS.DAT TESTS.OUT\n"
-        "  dorvane TESTS.DAT TESTS.OUT --csv tests-csv --json TESTS.json\n"
-        "  dorvane archive/*.DAT --out-dir reports --csv csv --json json\n"
-        "  dorvane --explain TESTS.DAT --explain-test 2");
+    app.footer(kFooter);
 
     BatchRequest req;
     std::vector<std::string> files;
@@ -50,14 +91,9 @@ int run_command_line(int argc, char** argv) {
                    "INPUT... with --out-dir: each input into DIR/<input stem>.out");
     CLI::Option* out_dir = app.add_option(
         "--out-dir", req.out_dir, "Folder of the reports, one per input (made when missing)");
-    CLI::Option* csv = app.add_option(
-        "--csv", req.csv_dir,
-        "Folder of the CSV exports (made when missing): readings.csv, tests.csv,\n"
-        "envelope.csv; with --out-dir <stem>.readings.csv, ... per input");
-    CLI::Option* json = app.add_option(
-        "--json", req.json,
-        "JSON export file; with --out-dir a folder (made when missing) of\n"
-        "<stem>.json per input");
+    out_dir->type_name("DIR");
+    std::map<std::string, std::string> format_values;
+    const std::vector<GivenFormatOption> format_options = add_format_options(app, format_values);
     std::string explain;
     int explain_test = 0;
     CLI::Option* explain_opt = app.add_option(
@@ -68,21 +104,10 @@ int run_command_line(int argc, char** argv) {
     CLI::Option* explain_test_opt = app.add_option(
         "--explain-test", explain_test, "With --explain: show the records of test N only");
     explain_test_opt->type_name("N")->needs(explain_opt);
-    CLI::Option* html = app.add_option(
-        "--html", req.html,
-        "HTML report with the charts of every test and of the run (one\n"
-        "self-contained file); with --out-dir a folder of <stem>.html per input");
-    CLI::Option* svg = app.add_option(
-        "--svg", req.svg_dir,
-        "Folder of the charts as SVG files (made when missing); with --out-dir\n"
-        "DIR/<stem>/ per input");
     CLI::Option* strict = app.add_flag(
         "--strict", req.strict,
         "A run with warnings on its input ends with exit status 3, after writing\n"
         "its whole report");
-    for (CLI::Option* o : {out_dir, csv, json, html, svg}) o->type_name("DIR");
-    json->type_name("FILE");
-    html->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -97,7 +122,9 @@ int run_command_line(int argc, char** argv) {
     }
 
     if (explain_opt->count()) {
-        if (!files.empty() || out_dir->count() || csv->count() || json->count() || html->count() || svg->count())
+        const bool exports = std::any_of(format_options.begin(), format_options.end(),
+                                         [](const GivenFormatOption& g) { return g.parsed->count() > 0; });
+        if (!files.empty() || out_dir->count() || exports)
             return usage_error("--explain takes no other files or folders");
         if (strict->count()) return usage_error("--strict is for runs; --explain gives status 3 on warnings itself");
         if (explain.empty()) return usage_error("--explain: empty file name");
@@ -106,11 +133,8 @@ int run_command_line(int argc, char** argv) {
         return explain_file(explain, explain_test);
     }
     if (out_dir->count() && req.out_dir.empty()) return usage_error("--out-dir: empty folder name");
-    if (csv->count() && req.csv_dir.empty()) return usage_error("--csv: empty folder name");
-    if (json->count() && req.json.empty()) return usage_error("--json: empty file name");
-    if (html->count() && req.html.empty()) return usage_error("--html: empty file name");
-    if (svg->count() && req.svg_dir.empty()) return usage_error("--svg: empty folder name");
-
+    if (const std::string message = take_format_options(format_options, req); !message.empty())
+        return usage_error(message);
     if (out_dir->count()) {
         if (files.empty()) return usage_error("--out-dir needs at least one INPUT file");
         req.inputs = files;

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "export/exporter.h"
+
 namespace dorvane {
 
 struct BatchRequest {
     std::vector<std::string> inputs;
-    std::string report;   // one input into this report (out_dir empty)
-    std::string out_dir;  // each input into out_dir/<input stem>.out
-    std::string csv_dir;  // CSV exports in this folder (empty: none)
-    std::string json;     // JSON export: a file; with out_dir a folder (empty: none)
-    std::string html;     // HTML report with charts: a file; with out_dir a folder (empty: none)
-    std::string svg_dir;  // SVG charts in this folder; with out_dir DIR/<stem>/ (empty: none)
-    bool strict = false;  // a run with warnings on its input ends with status 3
+    std::string report;     // one input into this report (out_dir empty)
+    std::string out_dir;    // each input into out_dir/<input stem>.out
+    FormatOptions formats;  // the export formats' options given (export_formats.h)
+    bool strict = false;    // a run with warnings on its input ends with status 3
 };
 
 // The 12-character name the report header shows for a path: its base name

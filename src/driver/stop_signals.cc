@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "records/made_files.h"
-#include "records/os_signals.h"
+#include "platform/os_signals.h"
 
 namespace dorvane {
 

@@ -46,7 +46,7 @@ void run_test(Run& run, TestState& t, InputUnit& in, OutputUnit& report) {
     Specimen& specimen = t.specimen;
     Readings& readings = t.readings;
     settle_apparatus(run, specimen);
-    prepare_specimen(run, specimen, readings);
+    prepare_specimen(run, specimen);
     write_specimen_blocks(run, specimen, report);
     read_readings(run, specimen, readings, in);
     reduce_readings(run, specimen, readings);

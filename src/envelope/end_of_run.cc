@@ -4,6 +4,7 @@
 #include "envelope/envelope.h"
 #include "envelope/envelope_routine.h"
 #include "records/portable_math.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -22,11 +23,12 @@ AllTestsTable natural_logs(const AllTestsTable& t, int n) {
 
 void end_of_run(const Run& run, Envelope& env, OutputUnit& rep) {
     env.KPASS = EnvelopePass::Linear;
-    if (run.NTEST <= 1 || run.REGOPT <= 0) return;
-    const int n = run.NTESTS;
+    const FitsRun fits = fits_run(run);
+    if (!fits.any) return;
+    const int n = run.NTEST;
     envelope_routine(env.SIGALL, env.TAUALL, n, run, env, rep);
     env.COFLIN = env.COFCOR;
-    if (run.REGOPT != 4 && run.REGOPT != 5) return;
+    if (!fits.power_curve) return;
 
     env.KPASS = EnvelopePass::PowerCurve;
     // The last test's effective SIG at failure, before any logarithm.

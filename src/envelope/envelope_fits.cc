@@ -4,6 +4,7 @@
 
 #include "envelope/envelope_routine.h"
 #include "records/portable_math.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -35,7 +36,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
     const Real r2 = cxy * cxy / (cyy * cxx);
     env.COFCOR[j] = std::sqrt(r2);
 
-    if (linear && (regopt == 1 || regopt == 3 || regopt == 4 || regopt == 5)) {
+    if (linear && fits_selected(regopt).through_origin) {
         // Through the origin: slope taken as sin phi, cohesion zero.
         const Real b0 = sxy / sxx;
         env.PHIZRC[j] = math::asin(b0) * 180.0f / pi;
@@ -53,7 +54,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
         env.COFZRC[j] = std::sqrt(1.0f - (sse / (rn - 1.0f)) / v);
     }
 
-    if (linear && (regopt == 2 || regopt == 3 || regopt == 5)) {
+    if (linear && fits_selected(regopt).ordinary) {
         // Ordinary least squares: slope sin phi, intercept c cos phi.
         const Real b1 = cxy / cxx;
         env.PHILRG[j] = math::asin(b1) * 180.0f / pi;

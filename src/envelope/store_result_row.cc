@@ -1,6 +1,7 @@
 // Storing one test's row of the all-tests arrays, from its values.
 #include "envelope/envelope.h"
 #include "records/run_error.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -15,7 +16,7 @@ void store_result_row(Envelope& env, int test, Real parreg, Real repopt,
     if (test < 1) return;  // no test counted yet: there is no row to store
     env.SIGALL.cell[test][1] = sefkpa_fail;
     env.TAUALL.cell[test][1] = tkpa_fail;
-    if (repopt.v == 9.0f) {
+    if (ultimate_reading_option(repopt)) {
         // Second result set: the ultimate state.
         env.SIGALL.cell[test][2] = sefkpa_ult;
         env.TAUALL.cell[test][2] = tkpa_ult;

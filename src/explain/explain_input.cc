@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "driver/test_loop.h"
 #include "explain/input_checks.h"
-#include "records/files.h"
 #include "records/output_unit.h"
 #include "records/run_state.h"
 
@@ -49,7 +47,7 @@ std::string record_text(const InputChecks& checks, const RecordSeen& r, const Ru
 }  // namespace
 
 ExplainOutcome explain_records(InputUnit& in, int only_test,
-                               const std::function<void(std::string_view)>& out) {
+                               const std::function<void(std::string_view)>& out, const RunWalk& walk) {
     Run run;
     InputChecks checks(run);
     ExplainOutcome outcome;
@@ -67,7 +65,7 @@ ExplainOutcome explain_records(InputUnit& in, int only_test,
         std::unique_ptr<OutputUnit> report = nowhere ? std::make_unique<OutputUnit>(6, "", nowhere)
                                                      : std::make_unique<OutputUnit>(&memory);
         try {
-            run_tests(run, in, *report);
+            walk(run, in, *report);
         } catch (const RunError& e) {
             outcome.error = e;
         }
@@ -93,30 +91,6 @@ ExplainOutcome explain_records(InputUnit& in, int only_test,
         (outcome.notes == 0 ? "" : ", " + std::to_string(outcome.notes) + (outcome.notes == 1 ? " note" : " notes")) +
         "\n");
     return outcome;
-}
-
-int explain_file(const std::string& path, int only_test) {
-    std::FILE* file = nullptr;
-    ExplainOutcome outcome;
-    try {
-        file = open_input_file(path);
-        InputUnit in(5, absolute_name(path), file);
-        outcome = explain_records(in, only_test, [](std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); });
-    } catch (const RunError& e) {
-        outcome.error = e;
-    }
-    if (file) std::fclose(file);
-    std::fflush(stdout);
-    if (outcome.error) {
-        std::fprintf(stderr, "%s\n", outcome.error->line().c_str());
-        return 1;
-    }
-    if (only_test > outcome.tests) {
-        std::fprintf(stderr, "dorvane: --explain-test %d: the file holds %d test%s\n", only_test, outcome.tests,
-                     outcome.tests == 1 ? "" : "s");
-        return 2;
-    }
-    return outcome.warnings > 0 ? 3 : 0;
 }
 
 }  // namespace dorvane

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "records/input_unit.h"
+#include "records/output_unit.h"
 #include "records/run_error.h"
+#include "records/run_state.h"
 
 namespace dorvane {
 
@@ -22,15 +24,14 @@ struct ExplainOutcome {
     std::optional<RunError> error;  // the run-time error that ended the walk
 };
 
-// Walks the records of in, writing the explanation through out. only_test
-// above 0 shows the records (and warnings) of that test only.
-ExplainOutcome explain_records(InputUnit& in, int only_test,
-                               const std::function<void(std::string_view)>& out);
+// How a run reads its input: the whole run on a unit into a report (the
+// driver's test loop), which the explainer watches and throws away.
+using RunWalk = std::function<void(Run&, InputUnit&, OutputUnit&)>;
 
-// --explain: the file at path explained on standard output; a run-time
-// error line on standard error as a run gives it. Exit status: 1 a
-// run-time error, 2 only_test beyond the file's last test, 3 warnings were
-// given, 0 none (notes do not count).
-int explain_file(const std::string& path, int only_test);
+// Walks the records of in as walk reads them, writing the explanation
+// through out. only_test above 0 shows the records (and warnings) of that
+// test only.
+ExplainOutcome explain_records(InputUnit& in, int only_test,
+                               const std::function<void(std::string_view)>& out, const RunWalk& walk);
 
 }  // namespace dorvane

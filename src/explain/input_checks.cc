@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "explain/field_names.h"
+#include "quantities/quantities.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {
@@ -35,7 +36,8 @@ std::string number_text(double v) {
 
 // The fields of a reading that carry its clock and strain dial, in the
 // order of InputChecks::clock_.
-constexpr const char* kClockFields[] = {"DAY", "HOUR", "MINUTE", "S.DIAL"};
+constexpr ReadingArray Readings::*kClockFields[] = {&Readings::DAY, &Readings::HOUR, &Readings::MINUTE,
+                                                    &Readings::S_DIAL};
 
 const NamedField* named(const std::vector<NamedField>& names, std::string_view name) {
     for (const NamedField& f : names)
@@ -168,13 +170,14 @@ void InputChecks::name_fields(const RecordSeen& r) {
                                               : input_field_name(run_.in, f.real);
             n.name = name.empty() ? "item " + std::to_string(f.item + 1) : std::string(name);
             n.item = f.item;
+            n.quantity = statement_ == Statement::Reading ? nullptr : input_field_at(run_.in, f.real);
         }
         n.first = f.first;
         n.width = f.width;
     }
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
-            const NamedField* n = named(names_, kClockFields[k]);
+            const NamedField* n = named(names_, label_of(kClockFields[k]));
             clock_[k] = n ? static_cast<int>(n - names_.data()) : -1;
         }
 }
@@ -193,7 +196,7 @@ void InputChecks::check(const RecordSeen& r) {
         failed_record_ = std::string(r.record);
         return;
     }
-    if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, "RNREAD"))
+    if (const NamedField* n = statement_ == Statement::Reading ? nullptr : named(names_, label_of(&InputFields::RNREAD)))
         rnread_ = HeldField{r.line, columns_of(n->first, n->width),
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
                                                   static_cast<size_t>(n->width))),
@@ -237,7 +240,8 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         if (fixed_record)
             found_.push_back({"", std::string("the reading reads like the first specimen record of a test (") +
                                       (ext ? "10" : "8") + "-column fields): the block may be shorter than "
-                                      "its RNREAD = " + std::to_string(nread_) + " readings"});
+                                      "its " + std::string(label_of(&InputFields::RNREAD)) + " = " +
+                                      std::to_string(nread_) + " readings"});
     }
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
@@ -249,45 +253,43 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
 }
 
-// Values the evaluation cannot use, with the range it relies on. Values a
-// laboratory may type for an unusual soil (a peat's water content, a
-// specimen that swelled) are notes.
+// Values the evaluation cannot use: each field's range from the table of
+// quantities, where it applies, and two values the table cannot hold (the
+// area fraction a height change gives, a readings count past 80).
 void InputChecks::range_findings(const RecordSeen& r) {
+    for (size_t k = 0; k < names_.size(); ++k) {
+        if (!names_[k].quantity || !r.fields[k].real) continue;
+        range_finding(*names_[k].quantity, *r.fields[k].real, names_[k].first + 1);
+    }
+}
+
+void InputChecks::range_finding(const Quantity& q, float v, int column) {
     const InputFields& f = run_.in;
     const bool standard = statement_ == Statement::ReadA && !extended_layout(run_);
-    for (size_t k = 0; k < names_.size(); ++k) {
-        const std::string& n = names_[k].name;
-        if (!r.fields[k].real) continue;
-        const float v = *r.fields[k].real;
-        auto is = [&] { return n + " = " + number_text(v) + ": "; };  // made only for a finding
-        const int column = names_[k].first + 1;
-        auto fraca_finding = [&](float fraca, std::string text) {
-            found_.push_back({n, std::move(text), column, fraca > 1.0f ? Severity::Note : Severity::Warning});
-        };
-        if ((n == "H" || n == "GS" || (n == "D" && !(standard && f.DREF != 0.0f))) && !(v > 0.0f)) {
-            const char* what = n == "H" ? "the specimen height (cm)" : n == "D" ? "the specimen diameter (cm)"
-                                                                                : "the specific gravity of the solids";
-            found_.push_back({n, is() + what + " must be above 0", column});
-        } else if ((n == "WCINL" || n == "WCFIN.") && !(v >= 0.0f && v <= 2.0f)) {
-            found_.push_back({n, is() + "a water content is a ratio (0.25, not 25 %) and must lie in 0..2", column,
-                              v > 2.0f && v <= 10.0f ? Severity::Note : Severity::Warning});
-        } else if (n == "FRACA" && (statement_ != Statement::ReadA || !standard || f.KDHCON == 0.0f) &&
-                   !(v >= 0.5f && v <= 1.0f)) {
-            fraca_finding(v, is() + "the fraction of the initial area before shear must lie in 0.5..1");
-        } else if ((n == "DHCON" && standard && f.KDHCON != 0.0f) || (n == "DHSHRT" && v != 0.0f)) {
-            const float fraca = Real(1.0f - 2.0f * v / f.H);
-            if (!(fraca >= 0.5f && fraca <= 1.0f))
-                fraca_finding(fraca, is() + "gives FRACA = 1 - 2*" + n + "/H = " + number_text(fraca) +
-                                         ", outside 0.5..1");
-        } else if (n == "ALPHA" && !(v > 0.0f && v <= 90.0f)) {
-            found_.push_back({n, is() + "the failure-plane inclination must lie above 0 and up to 90 degrees "
-                                      "(45: no plane appeared)", column});
-        } else if (n == "RNREAD" && truncate_to_int(v) > 80) {
-            // The run refuses it with a run-time error and a note of its own.
-            found_.push_back({n, is() + "announces " + std::to_string(truncate_to_int(v)) +
-                                     " readings; a test holds 1..80 (the run refuses it)",
-                              column, Severity::Note});
-        }
+    const std::string n(q.label);
+    auto is = [&] { return n + " = " + number_text(v) + ": "; };  // made only for a finding
+    auto severity = [](const ValidRange& range, float value) {
+        return range.only_noted(value) ? Severity::Note : Severity::Warning;
+    };
+    const Real InputFields::*m = q.field;
+    if (m == &InputFields::D && standard && f.DREF != 0.0f) return;           // measured with the dials
+    if (m == &InputFields::FRACA && standard && f.KDHCON != 0.0f) return;     // derived from DHCON
+    if (!q.valid.rule.empty()) {
+        if (!q.valid.within(v)) found_.push_back({n, is() + std::string(q.valid.rule), column, severity(q.valid, v)});
+    } else if ((m == &InputFields::DHCON && standard && f.KDHCON != 0.0f) || (m == &InputFields::DHSHRT && v != 0.0f)) {
+        const float fraca = Real(1.0f - 2.0f * v / f.H);
+        const ValidRange& range = quantity_of(&InputFields::FRACA)->valid;
+        if (!range.within(fraca))
+            found_.push_back({n,
+                              is() + "gives " + std::string(label_of(&InputFields::FRACA)) + " = 1 - 2*" + n + "/" +
+                                  std::string(label_of(&InputFields::H)) + " = " + number_text(fraca) +
+                                  ", outside 0.5..1",
+                              column, severity(range, fraca)});
+    } else if (m == &InputFields::RNREAD && truncate_to_int(v) > 80) {
+        // The run refuses it with a run-time error and a note of its own.
+        found_.push_back({n, is() + "announces " + std::to_string(truncate_to_int(v)) +
+                                 " readings; a test holds 1..80 (the run refuses it)",
+                          column, Severity::Note});
     }
 }
 
@@ -312,7 +314,7 @@ void InputChecks::reading_findings(const RecordSeen& r) {
         }
         const double time = (day * 24.0 + hour) * 60.0 + value(minute);
         if (have_clock_ && time < time_)
-            found_.push_back({"MINUTE", "the clock goes back (day " + number_text(day) + ", hour " +
+            found_.push_back({minute->name, "the clock goes back (day " + number_text(day) + ", hour " +
                                             number_text(hour) + ", minute " + number_text(value(minute)) +
                                             " after " + number_text(time_) + " minutes): a reading may be "
                                             "missing, extra or out of place",
@@ -326,7 +328,7 @@ void InputChecks::reading_findings(const RecordSeen& r) {
     if (dial) {
         const double v = value(dial);
         if (have_dial_ && v < dial_)
-            found_.push_back({"S.DIAL", "the strain dial goes back from " + number_text(dial_) + " to " +
+            found_.push_back({dial->name, "the strain dial goes back from " + number_text(dial_) + " to " +
                                             number_text(v) + ": readings are taken while the specimen shortens, "
                                             "so a reading may be missing, extra or shifted",
                               dial->first + 1});
@@ -355,10 +357,11 @@ std::vector<LineNote> InputChecks::short_block_notes() const {
     if (!failed_ || statement_ != Statement::Reading || !holds_a_word(failed_record_)) return {};
     std::vector<LineNote> notes;
     notes.push_back({line_, "reading " + std::to_string(reading_) + " of " + std::to_string(nread_) + " of test " +
-                                std::to_string(test_) + " does not read as numbers: the block holds fewer readings than "
-                                "RNREAD says (a line missing, or the count too large)"});
+                                std::to_string(test_) + " does not read as numbers: the block holds fewer readings than " +
+                                std::string(label_of(&InputFields::RNREAD)) +
+                                " says (a line missing, or the count too large)"});
     // The failed record itself is no point of the series.
-    const Gap dial = largest_gap(points_, &Point::dial, "S.DIAL");
+    const Gap dial = largest_gap(points_, &Point::dial, std::string(label_of(&Readings::S_DIAL)).c_str());
     const Gap clock = largest_gap(points_, &Point::time, "the clock (minutes)");
     const Gap& gap = dial.ratio >= clock.ratio ? dial : clock;
     if (!gap.text.empty()) notes.push_back({gap.line, gap.text});

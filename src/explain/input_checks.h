@@ -66,6 +66,7 @@ private:
     void name_fields(const RecordSeen& r);
     void shape_findings(const RecordSeen& r);
     void range_findings(const RecordSeen& r);
+    void range_finding(const Quantity& q, float v, int column);
     void reading_findings(const RecordSeen& r);
 
     const Run& run_;

@@ -8,12 +8,15 @@
 
 namespace dorvane {
 
+struct Quantity;
+
 // A field as the explainer names it: columns 0-based, width as taken.
 struct NamedField {
     std::string name;
     int first = 0;
     int width = 0;
     int item = -1;  // index of the item within its READ
+    const Quantity* quantity = nullptr;  // an input field of the table of quantities
 };
 
 // How far a finding goes: every run prints a warning; a note (a value a

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "driver/test_loop.h"
 #include "explain/input_checks.h"
-#include "explain/input_warning.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
+#include "records/run_observer.h"
 #include "records/run_state.h"
 
 namespace dorvane {

@@ -2,7 +2,8 @@
 
 #include "export/number_text.h"
 #include "export/valid_utf8.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
+#include "records/run_options.h"
 
 namespace dorvane {
 
@@ -53,7 +54,7 @@ void append_csv_field(std::string& out, const Cell& c) {
 
 void append_readings_csv_header(std::string& out) {
     append_text_field(out, "test");
-    append_text_field(out, "TESTNO");
+    append_text_field(out, column_of(&InputFields::TESTNO));
     append_text_field(out, "reading");
     for (const ReadingColumn& c : reading_columns()) append_text_field(out, c.name);
     end_record(out);
@@ -83,13 +84,16 @@ void append_tests_csv_row(std::string& out, const TestView& t) {
 }
 
 void append_envelope_csv_header(std::string& out) {
-    for (const char* name :
-         {"record", "number", "SIG_1_kPa", "TAU_1_kPa", "SIG_2_kPa", "TAU_2_kPa", "through_origin",
-          "ordinary_linear", "power_curve", "COFZRC_1", "COFZRC_2", "PHIZRC_1_deg", "PHIZRC_2_deg",
-          "COFCOR_1", "COFCOR_2", "COHESN_1_kPa", "COHESN_2_kPa", "PHILRG_1_deg", "PHILRG_2_deg",
-          "COFCOR_POWER_1", "COFCOR_POWER_2", "ACONST_1", "ACONST_2", "BEXPNT_1", "BEXPNT_2",
-          "SIGTOP_kPa"})
-        append_text_field(out, name);
+    append_text_field(out, "record");
+    append_text_field(out, "number");
+    for (int j = 1; j <= 2; ++j) {
+        append_text_field(out, set_column(&Envelope::SIGALL, j));
+        append_text_field(out, set_column(&Envelope::TAUALL, j));
+    }
+    for (const char* fit : {"through_origin", "ordinary_linear", "power_curve"}) append_text_field(out, fit);
+    for (const FitColumn& c : fit_columns())
+        for (int j = 1; j <= 2; ++j) append_text_field(out, set_column(c.member, j));
+    append_text_field(out, column_of(&Envelope::SIGTOP));
     end_record(out);
 }
 
@@ -102,19 +106,13 @@ void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& 
     append_field(out, Cell(f.through_origin ? 1 : 0));
     append_field(out, Cell(f.ordinary ? 1 : 0));
     append_field(out, Cell(f.power_curve ? 1 : 0));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.through_origin, env.COFZRC[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.through_origin, env.PHIZRC[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.COFLIN[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.COHESN[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.ordinary, env.PHILRG[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.COFCOR[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.ACONST[j]));
-    for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.power_curve, env.BEXPNT[j]));
+    for (const FitColumn& c : fit_columns())
+        for (int j = 1; j <= 2; ++j) append_field(out, fitted(f.*c.fit, (env.*c.member)[j]));
     append_field(out, fitted(f.power_curve, env.SIGTOP));
     end_record(out);
 
     if (f.any) {
-        for (int k = 1; k <= run.NTESTS; ++k) {
+        for (int k = 1; k <= run.NTEST; ++k) {
             append_text_field(out, "test");
             append_field(out, Cell(k));
             append_field(out, Cell(env.SIGALL.at(k, 1)));
@@ -138,5 +136,66 @@ void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& 
         }
     }
 }
+
+namespace {
+
+// Units of the CSV files in run-time error lines.
+constexpr int kReadingsCsvUnit = 7;
+constexpr int kTestsCsvUnit = 8;
+constexpr int kEnvelopeCsvUnit = 9;
+
+class CsvExporter : public Exporter {
+public:
+    CsvExporter(std::string folder, std::string prefix) : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
+
+    void open(const RunStart&) override {
+        readings_.create(name("readings.csv"), kReadingsCsvUnit, {.make_folders = true});
+        tests_.create(name("tests.csv"), kTestsCsvUnit, {.make_folders = true});
+        envelope_.create(name("envelope.csv"), kEnvelopeCsvUnit, {.make_folders = true});
+        write(readings_, append_readings_csv_header);
+        write(tests_, append_tests_csv_header);
+        write(envelope_, append_envelope_csv_header);
+    }
+
+    void after_test(const TestView& t) override {
+        write(readings_, [&t](std::string& out) { append_readings_csv_rows(out, t); });
+        write(tests_, [&t](std::string& out) { append_tests_csv_row(out, t); });
+    }
+
+    void at_end(const Run& run, const Envelope& env) override {
+        write(envelope_, [&](std::string& out) { append_envelope_csv_rows(out, run, env); });
+    }
+
+    std::vector<OutputFile*> files() override { return {&readings_, &tests_, &envelope_}; }
+
+private:
+    std::string name(const char* file) const { return in_folder(folder_, prefix_ + file); }
+
+    // The text of one step, handed to the file at once.
+    template <typename Append>
+    void write(OutputFile& file, Append append) {
+        buffer_.clear();
+        append(buffer_);
+        file.put(buffer_);
+    }
+
+    std::string folder_, prefix_;
+    OutputFile readings_, tests_, envelope_;
+    std::string buffer_;
+};
+
+const FormatOption kCsvOptions[] = {
+    {"--csv", "DIR",
+     "Folder of the CSV exports (made when missing): readings.csv, tests.csv,\n"
+     "envelope.csv; with --out-dir <stem>.readings.csv, ... per input"},
+};
+
+std::unique_ptr<Exporter> make_csv_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    return std::make_unique<CsvExporter>(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "");
+}
+
+}  // namespace
+
+const ExportFormat kCsvFormat = {kCsvOptions, nullptr, make_csv_exporter};
 
 }  // namespace dorvane

@@ -9,6 +9,7 @@
 
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
+#include "export/exporter.h"
 
 namespace dorvane {
 
@@ -26,5 +27,9 @@ void append_envelope_csv_header(std::string& out);
 // The fits record, then one record per test whose SIG/TAU pairs were
 // fitted, then the five records of the strength table (power curve only).
 void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& env);
+
+// --csv DIR: readings.csv, tests.csv and envelope.csv in DIR (made when
+// missing), filled test by test; per input <stem>.readings.csv, ...
+extern const ExportFormat kCsvFormat;
 
 }  // namespace dorvane

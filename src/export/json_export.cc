@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "export/number_text.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 
 namespace dorvane {
 
@@ -86,40 +86,33 @@ void put_envelope(JsonText& j, const Run& run, const Envelope& env) {
         j.next();
         j.open('{');
         j.member("result_set", Cell(s));
-        j.fitted("COFZRC", f.through_origin, env.COFZRC[s]);
-        j.fitted("PHIZRC_deg", f.through_origin, env.PHIZRC[s]);
-        j.fitted("COFCOR", f.ordinary, env.COFLIN[s]);
-        j.fitted("COHESN_kPa", f.ordinary, env.COHESN[s]);
-        j.fitted("PHILRG_deg", f.ordinary, env.PHILRG[s]);
-        j.fitted("COFCOR_POWER", f.power_curve, env.COFCOR[s]);
-        j.fitted("ACONST", f.power_curve, env.ACONST[s]);
-        j.fitted("BEXPNT", f.power_curve, env.BEXPNT[s]);
+        for (const FitColumn& c : fit_columns()) j.fitted(column_of(c.member), f.*c.fit, (env.*c.member)[s]);
         j.close('}');
     }
     j.close(']');
-    j.fitted("SIGTOP_kPa", f.power_curve, env.SIGTOP);
+    j.fitted(column_of(&Envelope::SIGTOP), f.power_curve, env.SIGTOP);
     j.key("strength_table");
     j.next();
     j.open('[');
     for (int k = 1; f.power_curve && k <= 5; ++k) {
         j.next();
         j.open('{');
-        j.member("SIGFOL_kPa", Cell(env.SIGFOL[k]));
-        j.member("TAUFOL_kPa", Cell(env.TAUFOL[k]));
+        j.member(column_of(&Envelope::SIGFOL), Cell(env.SIGFOL[k]));
+        j.member(column_of(&Envelope::TAUFOL), Cell(env.TAUFOL[k]));
         j.close('}');
     }
     j.close(']');
     j.key("tests");
     j.next();
     j.open('[');
-    for (int k = 1; f.any && k <= run.NTESTS; ++k) {
+    for (int k = 1; f.any && k <= run.NTEST; ++k) {
         j.next();
         j.open('{');
         j.member("test", Cell(k));
-        j.member("SIG_1_kPa", Cell(env.SIGALL.at(k, 1)));
-        j.member("TAU_1_kPa", Cell(env.TAUALL.at(k, 1)));
-        j.member("SIG_2_kPa", Cell(env.SIGALL.at(k, 2)));
-        j.member("TAU_2_kPa", Cell(env.TAUALL.at(k, 2)));
+        for (int set = 1; set <= 2; ++set) {
+            j.member(set_column(&Envelope::SIGALL, set), Cell(env.SIGALL.at(k, set)));
+            j.member(set_column(&Envelope::TAUALL, set), Cell(env.TAUALL.at(k, set)));
+        }
         j.close('}');
     }
     j.close(']');
@@ -230,5 +223,61 @@ std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
     out += "}}\n";
     return out;
 }
+
+namespace {
+
+// Unit of the JSON document in run-time error lines.
+constexpr int kJsonUnit = 10;
+
+class JsonExporter : public Exporter {
+public:
+    JsonExporter(std::string path, bool make_folder)
+        : path_(std::move(path)), make_folder_(make_folder), file_([this](const std::optional<RunError>& outcome) {
+              return json_outcome(outcome, tests_open_, warnings_);
+          }) {}
+
+    void open(const RunStart& start) override {
+        warnings_ = start.warnings;
+        file_.create(path_, kJsonUnit, {.make_folders = make_folder_});
+        file_.put(json_prelude(start.run, start.input_path, start.report_path));
+        tests_open_ = true;
+    }
+
+    void after_test(const TestView& t) override {
+        file_.put(json_test(t, first_test_));
+        first_test_ = false;
+    }
+
+    void at_end(const Run& run, const Envelope& env) override {
+        file_.put(json_end_of_run(run, env));
+        tests_open_ = false;
+    }
+
+    std::vector<OutputFile*> files() override { return {&file_}; }
+
+private:
+    std::string path_;
+    bool make_folder_;
+    const InputWarnings* warnings_ = nullptr;
+    bool first_test_ = true;
+    bool tests_open_ = false;  // the tests array is not yet closed
+    OutputFile file_;
+};
+
+const FormatOption kJsonOptions[] = {
+    {"--json", "FILE",
+     "JSON export file; with --out-dir a folder (made when missing) of\n"
+     "<stem>.json per input"},
+};
+
+std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    const std::string& name = given.value("--json");
+    if (outputs.per_input) return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true);
+    return std::make_unique<JsonExporter>(name, false);
+}
+
+}  // namespace
+
+const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_exporter};
 
 }  // namespace dorvane

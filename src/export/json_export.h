@@ -14,8 +14,9 @@
 #include <string>
 
 #include "envelope/envelope.h"
-#include "explain/input_warning.h"
 #include "export/export_columns.h"
+#include "export/exporter.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
 
 namespace dorvane {
@@ -39,5 +40,9 @@ std::string json_end_of_run(const Run& run, const Envelope& env);
 // ended before its end).
 std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
                          const InputWarnings* warnings = nullptr);
+
+// --json FILE: the document, written test by test; its status is written
+// last. Per input: FOLDER/<stem>.json, the folder made when missing.
+extern const ExportFormat kJsonFormat;
 
 }  // namespace dorvane

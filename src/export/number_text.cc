@@ -1,9 +1,8 @@
 #include "export/number_text.h"
 
-#include <charconv>
 #include <cmath>
 
-#include "records/std_compat.h"
+#include "decimal/shortest_float_text.h"
 
 namespace dorvane {
 
@@ -11,11 +10,7 @@ bool exportable(float v) { return std::isfinite(v); }
 
 void append_number(std::string& out, float v) {
     if (!exportable(v)) return;
-    char text[32];
-    // Without a format, to_chars gives the shortest text that reads back
-    // to the same float, fixed or scientific, whichever is shorter.
-    const std::to_chars_result r = charconv::to_chars(text, text + sizeof text, v);
-    out.append(text, r.ptr);
+    decimal::append_shortest_float(out, v);
 }
 
 std::string number_text(float v) {

@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "export/export_columns.h"
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
 #include "specimen/layout_kind.h"
+#include "version.h"
 
 namespace dorvane::plot {
 
@@ -73,7 +74,7 @@ struct Table {
 std::string html_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-    out += "<meta name=\"generator\" content=\"dorvane 1.0.0\">\n";
+    out += "<meta name=\"generator\" content=\"" + std::string(kProgramAndVersion) + "\">\n";
     const std::string base = std::filesystem::path(input_path).filename().string();
     out += "<title>Triaxial tests: " + esc(base) + "</title>\n";
     out += kStyle;
@@ -196,5 +197,59 @@ std::string html_end(const std::optional<RunError>& error) {
     out += "<footer id=\"end\"></footer>\n</body>\n</html>\n";
     return out;
 }
+
+namespace {
+
+// Unit of the page in run-time error lines.
+constexpr int kHtmlUnit = 11;
+
+class HtmlExporter : public Exporter {
+public:
+    HtmlExporter(std::string path, bool make_folder)
+        : path_(std::move(path)), make_folder_(make_folder), file_([this](const std::optional<RunError>& outcome) {
+              const bool any = warnings_ && warnings_->count > 0;
+              return (any ? html_warnings(*warnings_) : std::string()) + html_end(outcome);
+          }) {}
+
+    void open(const RunStart& start) override {
+        warnings_ = start.warnings;
+        file_.create(path_, kHtmlUnit, {.make_folders = make_folder_});
+        file_.put(html_prelude(start.run, start.input_path, start.report_path));
+    }
+
+    void after_test(const TestView& t) override {
+        file_.put(html_test(t.run, t.sp, t.rd, test_charts(t.run, t.sp, t.rd)));
+        points_.add(test_points(t.run, t.sp, t.rd));
+    }
+
+    void at_end(const Run& run, const Envelope& env) override {
+        file_.put(html_run(run, env, points_, run_charts(run, env, points_)));
+    }
+
+    std::vector<OutputFile*> files() override { return {&file_}; }
+
+private:
+    std::string path_;
+    bool make_folder_;
+    const InputWarnings* warnings_ = nullptr;
+    RunPoints points_;  // what the run's charts keep of the tests
+    OutputFile file_;
+};
+
+const FormatOption kHtmlOptions[] = {
+    {"--html", "FILE",
+     "HTML report with the charts of every test and of the run (one\n"
+     "self-contained file); with --out-dir a folder of <stem>.html per input"},
+};
+
+std::unique_ptr<Exporter> make_html_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    const std::string& name = given.value("--html");
+    if (outputs.per_input) return std::make_unique<HtmlExporter>(in_folder(name, outputs.stem + ".html"), true);
+    return std::make_unique<HtmlExporter>(name, false);
+}
+
+}  // namespace
+
+const ExportFormat kHtmlFormat = {kHtmlOptions, nullptr, make_html_exporter};
 
 }  // namespace dorvane::plot

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "explain/input_warning.h"
+#include "export/exporter.h"
 #include "plot/test_charts.h"
+#include "records/input_warning.h"
 #include "records/run_error.h"
 
 namespace dorvane::plot {
@@ -36,5 +37,11 @@ std::string html_run(const Run& run, const Envelope& env, const RunPoints& point
 
 // The end of the page, with the error line when the run ended in one.
 std::string html_end(const std::optional<RunError>& error);
+
+// --html FILE: the page, a section per test as the run goes, the run's
+// charts at its end, then the warnings on the input and the error line of
+// a failed run once everything else is closed. Per input:
+// FOLDER/<stem>.html, the folder made when missing.
+extern const ExportFormat kHtmlFormat;
 
 }  // namespace dorvane::plot

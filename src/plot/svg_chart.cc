@@ -186,8 +186,22 @@ std::string xml_text(const std::string& s) {
     return out;
 }
 
-void append_svg(std::string& out, const Chart& c, bool standalone) {
-    Range xr, yr;
+namespace {
+
+// Where everything of a chart goes: the scales, the plot area and the
+// legend's shape, and the mapping of values to pixels.
+struct Frame {
+    Scale xs, ys;
+    double w = 0, h = 0;  // the plot area
+    double plot_bottom = 0, height = 0;
+    int columns = 2;      // legend entries a row
+
+    double to_x(double v) const { return kLeft + (v - xs.lo) / (xs.hi - xs.lo) * w; }
+    double to_y(double v) const { return plot_bottom - (v - ys.lo) / (ys.hi - ys.lo) * h; }
+};
+
+// The ranges of the finite points of every series.
+void take_ranges(const Chart& c, Range& xr, Range& yr) {
     for (const Series& s : c.series) {
         const size_t n = std::min(s.x.size(), s.y.size());
         for (size_t i = 0; i < n; ++i) {
@@ -196,129 +210,150 @@ void append_svg(std::string& out, const Chart& c, bool standalone) {
             yr.take(s.y[i]);
         }
     }
-    Scale xs = scale_of(xr, c.x_from_zero);
-    Scale ys = scale_of(yr, c.y_from_zero);
-    const double right = c.y2_factor != 0 ? 72 : 28;
-    const double w = kWidth - kLeft - right;
-    double h = kPlotHeight;
-    if (c.equal_scale) {
-        double per_unit = w / (xs.hi - xs.lo);
-        h = (ys.hi - ys.lo) * per_unit;
-        if (h < 160) {
-            h = 160;
-            extend(ys, ys.lo + h / per_unit);
-        } else if (h > 420) {
-            h = 420;
-            per_unit = h / (ys.hi - ys.lo);
-            extend(xs, xs.lo + w / per_unit);
-        }
+}
+
+// Equal scales: the plot's height follows its width, within 160..420
+// pixels; the axis that would overflow is extended instead.
+void make_scales_equal(Frame& f) {
+    double per_unit = f.w / (f.xs.hi - f.xs.lo);
+    f.h = (f.ys.hi - f.ys.lo) * per_unit;
+    if (f.h < 160) {
+        f.h = 160;
+        extend(f.ys, f.ys.lo + f.h / per_unit);
+    } else if (f.h > 420) {
+        f.h = 420;
+        per_unit = f.h / (f.ys.hi - f.ys.lo);
+        extend(f.xs, f.xs.lo + f.w / per_unit);
     }
+}
+
+Frame frame_of(const Chart& c) {
+    Range xr, yr;
+    take_ranges(c, xr, yr);
+    Frame f;
+    f.xs = scale_of(xr, c.x_from_zero);
+    f.ys = scale_of(yr, c.y_from_zero);
+    const double right = c.y2_factor != 0 ? 72 : 28;
+    f.w = kWidth - kLeft - right;
+    f.h = kPlotHeight;
+    if (c.equal_scale) make_scales_equal(f);
     // Two entries a row, one when a label is too long for half the width.
     int legend_entries = 0;
-    int columns = 2;
     for (const Series& s : c.series) {
         legend_entries += !s.label.empty();
-        if (s.label.size() > 40) columns = 1;
+        if (s.label.size() > 40) f.columns = 1;
     }
-    const int legend_rows = (legend_entries + columns - 1) / columns;
-    const double plot_bottom = kTop + h;
-    const double height = plot_bottom + 50 + legend_rows * kLegendRow + 6;
+    const int legend_rows = (legend_entries + f.columns - 1) / f.columns;
+    f.plot_bottom = kTop + f.h;
+    f.height = f.plot_bottom + 50 + legend_rows * kLegendRow + 6;
+    return f;
+}
 
-    auto to_x = [&](double v) { return kLeft + (v - xs.lo) / (xs.hi - xs.lo) * w; };
-    auto to_y = [&](double v) { return plot_bottom - (v - ys.lo) / (ys.hi - ys.lo) * h; };
-
+void append_opening(std::string& out, const Chart& c, const Frame& f, bool standalone) {
     if (standalone) out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"" + xml_text(c.id) +
-           "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) + "\" width=\"" + px(kWidth) +
-           "\" height=\"" + px(height) +
+           "\" viewBox=\"0 0 " + px(kWidth) + " " + px(f.height) + "\" width=\"" + px(kWidth) +
+           "\" height=\"" + px(f.height) +
            "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"12\">\n";
     out += "<title>" + xml_text(c.title) + "</title>\n";
-    out += "<rect width=\"" + px(kWidth) + "\" height=\"" + px(height) + "\" fill=\"#ffffff\"/>\n";
+    out += "<rect width=\"" + px(kWidth) + "\" height=\"" + px(f.height) + "\" fill=\"#ffffff\"/>\n";
     text(out, kWidth / 2, 22, "middle", c.title, " font-size=\"14\" font-weight=\"bold\"");
     out += "<defs><clipPath id=\"" + xml_text(c.id) + "-clip\"><rect x=\"" + px(kLeft) + "\" y=\"" +
-           px(kTop) + "\" width=\"" + px(w) + "\" height=\"" + px(h) + "\"/></clipPath></defs>\n";
+           px(kTop) + "\" width=\"" + px(f.w) + "\" height=\"" + px(f.h) + "\"/></clipPath></defs>\n";
+}
 
-    // Grid, ticks and tick labels.
-    out += "<g class=\"axes\" stroke=\"#dddddd\" stroke-width=\"1\">\n";
-    for (double t : xs.ticks)
-        out += "<line x1=\"" + px(to_x(t)) + "\" y1=\"" + px(kTop) + "\" x2=\"" + px(to_x(t)) +
-               "\" y2=\"" + px(plot_bottom) + "\"/>\n";
-    for (double t : ys.ticks)
-        out += "<line x1=\"" + px(kLeft) + "\" y1=\"" + px(to_y(t)) + "\" x2=\"" + px(kLeft + w) +
-               "\" y2=\"" + px(to_y(t)) + "\"/>\n";
-    out += "</g>\n<g class=\"ticks\">\n";
-    for (double t : xs.ticks) text(out, to_x(t), plot_bottom + 16, "middle", tick_text(t, xs.step));
-    for (double t : ys.ticks) text(out, kLeft - 6, to_y(t) + 4, "end", tick_text(t, ys.step));
-    if (c.y2_factor != 0) {
-        const double a = ys.lo * c.y2_factor, b = ys.hi * c.y2_factor;
-        const double lo = std::min(a, b), hi = std::max(a, b);
-        const double step = nice_step(hi - lo, 5);
-        for (double t : ticks_of(lo, hi, step)) {
-            if (t < lo - 1e-9 * step || t > hi + 1e-9 * step) continue;
-            const double y = to_y(t / c.y2_factor);
-            out += "<line x1=\"" + px(kLeft + w) + "\" y1=\"" + px(y) + "\" x2=\"" + px(kLeft + w + 5) +
-                   "\" y2=\"" + px(y) + "\" stroke=\"#000\"/>\n";
-            text(out, kLeft + w + 8, y + 4, "start", tick_text(t, step));
-        }
+// The second scale on the right: the left value times y2_factor.
+void append_second_scale(std::string& out, const Chart& c, const Frame& f) {
+    const double a = f.ys.lo * c.y2_factor, b = f.ys.hi * c.y2_factor;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const double step = nice_step(hi - lo, 5);
+    for (double t : ticks_of(lo, hi, step)) {
+        if (t < lo - 1e-9 * step || t > hi + 1e-9 * step) continue;
+        const double y = f.to_y(t / c.y2_factor);
+        out += "<line x1=\"" + px(kLeft + f.w) + "\" y1=\"" + px(y) + "\" x2=\"" + px(kLeft + f.w + 5) +
+               "\" y2=\"" + px(y) + "\" stroke=\"#000\"/>\n";
+        text(out, kLeft + f.w + 8, y + 4, "start", tick_text(t, step));
     }
-    out += "</g>\n";
-    out += "<rect x=\"" + px(kLeft) + "\" y=\"" + px(kTop) + "\" width=\"" + px(w) + "\" height=\"" +
-           px(h) + "\" fill=\"none\" stroke=\"#000\"/>\n";
+}
 
-    // The curves, clipped to the plot area; the group holds the mapping so
-    // a reader (or a test) can take the plotted points back to values.
+// Grid, ticks and tick labels, and the frame of the plot area.
+void append_axes(std::string& out, const Chart& c, const Frame& f) {
+    out += "<g class=\"axes\" stroke=\"#dddddd\" stroke-width=\"1\">\n";
+    for (double t : f.xs.ticks)
+        out += "<line x1=\"" + px(f.to_x(t)) + "\" y1=\"" + px(kTop) + "\" x2=\"" + px(f.to_x(t)) +
+               "\" y2=\"" + px(f.plot_bottom) + "\"/>\n";
+    for (double t : f.ys.ticks)
+        out += "<line x1=\"" + px(kLeft) + "\" y1=\"" + px(f.to_y(t)) + "\" x2=\"" + px(kLeft + f.w) +
+               "\" y2=\"" + px(f.to_y(t)) + "\"/>\n";
+    out += "</g>\n<g class=\"ticks\">\n";
+    for (double t : f.xs.ticks) text(out, f.to_x(t), f.plot_bottom + 16, "middle", tick_text(t, f.xs.step));
+    for (double t : f.ys.ticks) text(out, kLeft - 6, f.to_y(t) + 4, "end", tick_text(t, f.ys.step));
+    if (c.y2_factor != 0) append_second_scale(out, c, f);
+    out += "</g>\n";
+    out += "<rect x=\"" + px(kLeft) + "\" y=\"" + px(kTop) + "\" width=\"" + px(f.w) + "\" height=\"" +
+           px(f.h) + "\" fill=\"none\" stroke=\"#000\"/>\n";
+}
+
+// A series' polylines: a point that is not finite breaks the line.
+void append_polylines(std::string& out, const Series& s, const std::string& colour, const Frame& f) {
+    const size_t n = std::min(s.x.size(), s.y.size());
+    std::string points;
+    int count = 0;
+    auto flush = [&] {
+        if (count >= 2) out += "<polyline points=\"" + points + "\"" + stroke_of(s, colour) + "/>\n";
+        points.clear();
+        count = 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) {
+            flush();  // a gap
+            continue;
+        }
+        if (count) points += ' ';
+        points += px(f.to_x(s.x[i])) + "," + px(f.to_y(s.y[i]));
+        ++count;
+    }
+    flush();
+}
+
+// The curves, clipped to the plot area; the group holds the mapping so a
+// reader (or a test) can take the plotted points back to values.
+void append_curves(std::string& out, const Chart& c, const Frame& f) {
     out += "<g class=\"plot\" clip-path=\"url(#" + xml_text(c.id) + "-clip)\" data-x0=\"" +
-           exact(xs.lo) + "\" data-x1=\"" + exact(xs.hi) + "\" data-y0=\"" + exact(ys.lo) +
-           "\" data-y1=\"" + exact(ys.hi) + "\" data-left=\"" + px(kLeft) + "\" data-top=\"" +
-           px(kTop) + "\" data-width=\"" + px(w) + "\" data-height=\"" + px(h) + "\">\n";
+           exact(f.xs.lo) + "\" data-x1=\"" + exact(f.xs.hi) + "\" data-y0=\"" + exact(f.ys.lo) +
+           "\" data-y1=\"" + exact(f.ys.hi) + "\" data-left=\"" + px(kLeft) + "\" data-top=\"" +
+           px(kTop) + "\" data-width=\"" + px(f.w) + "\" data-height=\"" + px(f.h) + "\">\n";
     for (const Series& s : c.series) {
         const std::string& colour = palette()[static_cast<size_t>(s.colour) % palette().size()];
         out += "<g class=\"series " + xml_text(s.role) + "\">\n";
+        if (s.line) append_polylines(out, s, colour, f);
         const size_t n = std::min(s.x.size(), s.y.size());
-        if (s.line) {
-            std::string points;
-            int count = 0;
-            auto flush = [&] {
-                if (count >= 2)
-                    out += "<polyline points=\"" + points + "\"" + stroke_of(s, colour) + "/>\n";
-                points.clear();
-                count = 0;
-            };
-            for (size_t i = 0; i < n; ++i) {
-                if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) {
-                    flush();  // a gap
-                    continue;
-                }
-                if (count) points += ' ';
-                points += px(to_x(s.x[i])) + "," + px(to_y(s.y[i]));
-                ++count;
-            }
-            flush();
-        }
         for (size_t i = 0; i < n; ++i)
             if (std::isfinite(s.x[i]) && std::isfinite(s.y[i]))
-                append_mark(out, s.mark, to_x(s.x[i]), to_y(s.y[i]), colour);
+                append_mark(out, s.mark, f.to_x(s.x[i]), f.to_y(s.y[i]), colour);
         out += "</g>\n";
     }
     out += "</g>\n";
+}
 
-    // Axis titles.
-    text(out, kLeft + w / 2, plot_bottom + 38, "middle", c.x_title);
-    const double mid = kTop + h / 2;
-    text(out, 18, mid, "middle", c.y_title,
-         " transform=\"rotate(-90 18 " + px(mid) + ")\"");
+void append_axis_titles(std::string& out, const Chart& c, const Frame& f) {
+    text(out, kLeft + f.w / 2, f.plot_bottom + 38, "middle", c.x_title);
+    const double mid = kTop + f.h / 2;
+    text(out, 18, mid, "middle", c.y_title, " transform=\"rotate(-90 18 " + px(mid) + ")\"");
     if (c.y2_factor != 0)
         text(out, kWidth - 14, mid, "middle", c.y2_title,
              " transform=\"rotate(90 " + px(kWidth - 14) + " " + px(mid) + ")\"");
+}
 
-    // Legend below the plot.
+// The legend below the plot.
+void append_legend(std::string& out, const Chart& c, const Frame& f) {
     out += "<g class=\"legend\">\n";
     int k = 0;
     for (const Series& s : c.series) {
         if (s.label.empty()) continue;
         const std::string& colour = palette()[static_cast<size_t>(s.colour) % palette().size()];
-        const double x = kLeft + (k % columns) * (w / 2);
-        const double y = plot_bottom + 58 + (k / columns) * kLegendRow;
+        const double x = kLeft + (k % f.columns) * (f.w / 2);
+        const double y = f.plot_bottom + 58 + (k / f.columns) * kLegendRow;
         if (s.line)
             out += "<line x1=\"" + px(x) + "\" y1=\"" + px(y - 4) + "\" x2=\"" + px(x + 26) +
                    "\" y2=\"" + px(y - 4) + "\"" + stroke_of(s, colour) + "/>\n";
@@ -326,7 +361,19 @@ void append_svg(std::string& out, const Chart& c, bool standalone) {
         text(out, x + 32, y, "start", s.label);
         ++k;
     }
-    out += "</g>\n</svg>\n";
+    out += "</g>\n";
+}
+
+}  // namespace
+
+void append_svg(std::string& out, const Chart& c, bool standalone) {
+    const Frame f = frame_of(c);
+    append_opening(out, c, f, standalone);
+    append_axes(out, c, f);
+    append_curves(out, c, f);
+    append_axis_titles(out, c, f);
+    append_legend(out, c, f);
+    out += "</svg>\n";
 }
 
 }  // namespace dorvane::plot

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "export/export_columns.h"
+#include "readings/reading_index.h"
 #include "records/portable_math.h"
-#include "report/reading_index.h"
 
 namespace dorvane::plot {
 

@@ -1,5 +1,6 @@
 #include "readings/failure_state.h"
 
+#include "records/run_options.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {
@@ -74,7 +75,7 @@ void derive_test_results(Run& run, const Specimen& sp, Readings& r) {
 
     for (int i = 1; i <= nread; ++i) r.DILRAT[i] = dilatancy_rate(r, i, nread);
 
-    if (in.REPOPT == 9.0f) r.IEND = ultimate_reading(r, nread);
+    if (ultimate_reading_option(in.REPOPT)) r.IEND = ultimate_reading(r, nread);
 
     r.KF = nread >= 1 ? nread - r.IFAIL + 1 : 0;
 

@@ -87,8 +87,8 @@ inline int readings_held(int nread) { return nread < kMaxReadings ? nread : kMax
 
 // Clears the per-test state of the reading reduction: KPLANE, the failure
 // search and gradient scan states, the two extended-layout reading
-// counters, DIALCR, VLEAK and THOURS. Called while the specimen state is
-// prepared.
+// counters, DIALCR, VLEAK and THOURS. Called when a test's readings are
+// taken in.
 void clear_reduction_state(Readings& r);
 
 }  // namespace dorvane

@@ -5,6 +5,7 @@
 #include "readings/clock_fields.h"
 #include "readings/seating_correction.h"
 #include "records/run_error.h"
+#include "records/run_options.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {
@@ -12,8 +13,7 @@ namespace dorvane {
 namespace {
 
 // Every test starts from the fields its own layout supplies and zeros
-// elsewhere; the running values (already cleared with the specimen state)
-// are kept.
+// elsewhere; the running values (just cleared) are kept.
 void clear_readings_block(Readings& r) {
     Readings fresh;
     fresh.KPLANE = r.KPLANE;
@@ -29,31 +29,57 @@ void clear_readings_block(Readings& r) {
     r = fresh;
 }
 
+constexpr ReadingField kShortFields[] = {
+    &Readings::DAY, &Readings::HOUR,   &Readings::MINUTE, &Readings::VOL1,  &Readings::VOL2,  &Readings::VOLSEL,
+    &Readings::PP,  &Readings::S_DIAL, &Readings::PR_DIA, &Readings::PARA3, &Readings::PPSEL, &Readings::PPAUX,
+};
+constexpr ReadingField kFields[] = {
+    &Readings::APP_SIG3, &Readings::DAY,    &Readings::HOUR,  &Readings::MINUTE, &Readings::VOL1,   &Readings::VOL2,
+    &Readings::VOLSEL,   &Readings::PP,     &Readings::PARA2, &Readings::S_DIAL, &Readings::PR_DIA, &Readings::PARA3,
+};
+constexpr ReadingField kFreeFormatFields[] = {&Readings::S_DIAL, &Readings::PR_DIA};
+
+// READ(layout) of the twelve fields of reading i.
+void read_twelve(const char* layout_text, std::span<const ReadingField, 12> fields, Readings& r, int i,
+                 InputUnit& in) {
+    static_assert(std::size(kFields) == 12 && std::size(kShortFields) == 12);
+    const InItem items[12] = {
+        (r.*fields[0])[i], (r.*fields[1])[i], (r.*fields[2])[i], (r.*fields[3])[i],
+        (r.*fields[4])[i], (r.*fields[5])[i], (r.*fields[6])[i], (r.*fields[7])[i],
+        (r.*fields[8])[i], (r.*fields[9])[i], (r.*fields[10])[i], (r.*fields[11])[i],
+    };
+    in.read(layout_of(layout_text), items);
+}
+
 void read_one_reading(const Run& run, Readings& r, int i, InputUnit& in) {
     if (short_layout(run)) {
         if (run.in.MODE == 2.0f) {
-            Real* items[] = {&r.S_DIAL[i], &r.PR_DIA[i]};
+            Real* items[] = {&(r.*kFreeFormatFields[0])[i], &(r.*kFreeFormatFields[1])[i]};
             in.read_list(items);
         } else {
-            in.read("(6F4.0, 6F8.0)",
-                    {r.DAY[i], r.HOUR[i], r.MINUTE[i], r.VOL1[i], r.VOL2[i], r.VOLSEL[i],
-                     r.PP[i], r.S_DIAL[i], r.PR_DIA[i], r.PARA3[i], r.PPSEL[i], r.PPAUX[i]});
+            read_twelve("(6F4.0, 6F8.0)", kShortFields, r, i, in);
         }
         // The short layout carries no cell pressure; the ram travels with the dial.
         r.APP_SIG3[i] = run.in.S3IPSI;
         r.RAMTRV[i] = r.S_DIAL[i];
     } else if (extended_layout(run)) {
-        in.read("(8F5.0, 4F10.0)",
-                {r.APP_SIG3[i], r.DAY[i], r.HOUR[i], r.MINUTE[i], r.VOL1[i], r.VOL2[i],
-                 r.VOLSEL[i], r.PP[i], r.PARA2[i], r.S_DIAL[i], r.PR_DIA[i], r.PARA3[i]});
+        read_twelve("(8F5.0, 4F10.0)", kFields, r, i, in);
     } else {
-        in.read("(8F4.0, 4F8.0)",
-                {r.APP_SIG3[i], r.DAY[i], r.HOUR[i], r.MINUTE[i], r.VOL1[i], r.VOL2[i],
-                 r.VOLSEL[i], r.PP[i], r.PARA2[i], r.S_DIAL[i], r.PR_DIA[i], r.PARA3[i]});
+        read_twelve("(8F4.0, 4F8.0)", kFields, r, i, in);
     }
 }
 
 }  // namespace
+
+std::span<const ReadingField> reading_fields(ReadingRecord record) {
+    switch (record) {
+        case ReadingRecord::Short: return kShortFields;
+        case ReadingRecord::FreeFormat: return kFreeFormatFields;
+        case ReadingRecord::Standard:
+        case ReadingRecord::Extended: break;
+    }
+    return kFields;
+}
 
 void read_readings(Run& run, Specimen& sp, Readings& r, InputUnit& in) {
     const int nread = sp.NREAD;
@@ -61,10 +87,11 @@ void read_readings(Run& run, Specimen& sp, Readings& r, InputUnit& in) {
         throw RunError{99, in.unit(), in.path(),
                        "more than 80 readings in one test (" + std::to_string(nread) + ")"};
     }
+    clear_reduction_state(r);
     clear_readings_block(r);
     for (int i = 1; i <= nread; ++i) read_one_reading(run, r, i, in);
     carry_clock_fields(nread, r);
-    if (run.in.SEATOP == 1.0f || run.in.SEATOP == 2.0f) correct_seating(run, sp, r);
+    if (seating_corrected(run.in.SEATOP)) correct_seating(run, sp, r);
 }
 
 }  // namespace dorvane

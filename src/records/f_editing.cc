@@ -1,5 +1,7 @@
 #include "records/f_editing.h"
 
+#include "decimal/decimal_digits.h"
+
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -8,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "records/std_compat.h"
+#include "platform/std_compat.h"
 
 namespace dorvane {
 
@@ -82,15 +84,8 @@ inline void blank_field(char* dst, int w) {
     }
 }
 
-// "00" to "99": taking the digits off two at a time halves the divisions.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
+// Taking the digits off two at a time halves the divisions.
+using decimal::kDigitPairs;
 
 // Lays out q = |v| * 10^D, already rounded, right-justified in the w
 // characters at dst: its digits are taken off from the right (D of them
@@ -156,9 +151,9 @@ void lay_out(char* dst, Unsigned q, bool minus, int w, int d) {
     lay_out(dst, q, minus, w, d);
 }
 
-}  // namespace
-
-void edit_f_output(char* dst, float v, int w, int d) {
+// Any field, every width, every value; the fast editing hands it the
+// fields it does not take.
+[[gnu::noinline]] void edit_f_output_general(char* dst, float v, int w, int d) {
     float magnitude = std::fabs(v);
     // One test keeps the usual values on the usual path: not-a-number,
     // infinities and anything of 1e16 or more (at least 17 integer digits:
@@ -176,6 +171,103 @@ void edit_f_output(char* dst, float v, int w, int d) {
     if (static_cast<uint64_t>(q >> 32) == 0) return lay_out(dst, static_cast<uint32_t>(q), minus, w, d);
     lay_out_wide(dst, q, minus, w, d);
 }
+
+constexpr uint64_t kEightBlanks = 0x2020202020202020;
+using decimal::eight_digits;
+using decimal::kEightZeros;
+using decimal::store8;
+
+// The bytes of a word that stand before byte k (little-endian): k from 0 to 8.
+constexpr uint64_t kBytesBefore[9] = {0,
+                                      0xffull,
+                                      0xffffull,
+                                      0xffffffull,
+                                      0xffffffffull,
+                                      0xffffffffffull,
+                                      0xffffffffffffull,
+                                      0xffffffffffffffull,
+                                      ~0ull};
+
+
+// The usual field (up to 16 characters, up to 7 decimals, |v| < 2^24 and
+// at most 8 digits once scaled) in straight-line code: the digits of
+// |v| * 10^D all at once, the point put in by shifting the word, blanks in
+// front, then the sign. Everything else goes the general way. D is a
+// template argument, so every mask and offset is a constant.
+template <int D>
+void edit_f_ending_at(char* end, float v, int w) {
+    static_assert(D >= 0 && D <= 7);
+    const uint32_t bits = bit_cast<uint32_t>(v);
+    const uint32_t biased = (bits >> 23) & 0xffu;
+    if (biased >= 150 || w > 16 || std::endian::native != std::endian::little)
+        return edit_f_output_general(end - w, v, w, D);
+    // |v| = significand * 2^-shift; a subnormal or zero has biased 0.
+    uint64_t significand = bits & 0x7fffffu;
+    int shift = 149;
+    if (biased != 0) {
+        significand |= 0x800000u;
+        shift = 150 - static_cast<int>(biased);
+    }
+    // Below 2^-62 every value rounds to 0 at 7 decimals: one shift for all.
+    shift = std::min(shift, 63);
+    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2):
+    // the scaled value to one binary place, plus one, halved. Exact, and
+    // significand * 10^D < 2^48 cannot overflow.
+    const uint64_t q = (((significand * kPow10[D]) >> (shift - 1)) + 1) >> 1;
+    if (q >= 100000000) return edit_f_output_general(end - w, v, w, D);
+
+    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+    const int significant = 8 - (std::countr_zero(digits) >> 3);  // digits of q; 0 for q = 0
+    const int minus = (bits >> 31) != 0 && q != 0 ? 1 : 0;        // -0.4 at F3.0 is " 0."
+    // The digits shown: a single 0 before the point for a value below 1,
+    // dropped when there is no room for it beside the sign.
+    int shown = std::max(significant, D + 1);
+    if (shown + 1 + minus > w) {
+        if (significant > D || D + 1 + minus > w) return fill(end - w, w, '*');
+        shown = D;
+    }
+
+    // The nine characters before end: the eight digits with the point after
+    // the first 8 - D of them. The last digit first, then the word shifted by
+    // one byte from the point on, then the point itself.
+    const uint64_t ascii = digits | kEightZeros;
+    constexpr uint64_t integer_part = kBytesBefore[8 - D];
+    store8(end - 8, ascii);
+    store8(end - 9, (ascii & integer_part) | ((ascii << 8) & ~integer_part));
+    end[-D - 1] = '.';
+    // Blanks over the leading zeros and the rest of the field (w <= 16).
+    char* start = end - (shown + 1);
+    store8(start - 8, kEightBlanks);
+    store8(start - 16, kEightBlanks);
+    if (minus) start[-1] = '-';
+}
+
+void edit_f_general_ending_at(char* end, float v, int w, int d) { edit_f_output_general(end - w, v, w, d); }
+
+}  // namespace
+
+FEditor f_editor(int d) {
+    switch (d) {
+        case 0: return edit_f_ending_at<0>;
+        case 1: return edit_f_ending_at<1>;
+        case 2: return edit_f_ending_at<2>;
+        case 3: return edit_f_ending_at<3>;
+        case 4: return edit_f_ending_at<4>;
+        case 5: return edit_f_ending_at<5>;
+        case 6: return edit_f_ending_at<6>;
+        case 7: return edit_f_ending_at<7>;
+        default: return nullptr;
+    }
+}
+
+void edit_f_output_ending_at(char* end, float v, int w, int d) {
+    if (FEditor edit = f_editor(d)) return edit(end, v, w);
+    edit_f_general_ending_at(end, v, w, d);
+}
+
+// One field on its own: the general editing, which keeps to its w
+// characters (editing from the end would need a copy).
+void edit_f_output(char* dst, float v, int w, int d) { edit_f_output_general(dst, v, w, d); }
 
 void edit_i_output(char* dst, int n, int w) {
     char digits[12];
@@ -208,48 +300,48 @@ namespace {
 // Powers of ten that are exact in float (5^10 < 2^24).
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-// The usual field, read without allocating: blanks, an optional sign, digits
-// with at most one point, nothing else. Its value is m * 10^e; when m fits
-// the float significand exactly and 10^|e| is exact in float, one float
-// multiplication or division of two exact operands rounds it correctly.
-// False when the field is not of that kind: the general reading takes it.
-bool read_plain_decimal(std::string_view field, int d, float& out) {
-    bool negative = false, sign_seen = false, point_seen = false, digit_seen = false;
+}  // namespace
+
+// The usual field, read without allocating: blanks, an optional sign,
+// digits with at most one point, blanks: "  -12.5 ". Its value is m * 10^e;
+// when m fits the float significand exactly and 10^|e| is exact in float,
+// one float multiplication or division of two exact operands rounds it
+// correctly. False for anything else (blanks between the characters, an
+// exponent, a word, a comma, a fault): the general reading takes it.
+bool read_plain_f_input(std::string_view field, int d, float& out) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    auto is_digit = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    // Up to nine digits cannot overflow 32 bits; more go the general way.
     uint32_t m = 0;
-    int after_point = 0;
-    for (char c : field) {
-        if (c == ' ') continue;
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + static_cast<uint32_t>(c - '0');
-            if (m > (1u << 24)) return false;  // past the exact integers of float
-            digit_seen = true;
-            if (point_seen) ++after_point;
-        } else if (c == '.' && !point_seen) {
-            point_seen = true;
-        } else if ((c == '+' || c == '-') && !sign_seen && !digit_seen && !point_seen) {
-            sign_seen = true;
-            negative = c == '-';
-        } else {
-            return false;  // exponent, words, or a fault: the general reading
-        }
+    const char* const first_digit = p;
+    for (; p != end && is_digit(*p); ++p) m = m * 10 + static_cast<uint32_t>(*p - '0');
+    int digits = static_cast<int>(p - first_digit);
+    int exponent = -d;  // without a point the digits are an integer scaled by 10^-d
+    if (p != end && *p == '.') {
+        const char* const first_fraction = ++p;
+        for (; p != end && is_digit(*p); ++p) m = m * 10 + static_cast<uint32_t>(*p - '0');
+        exponent = -static_cast<int>(p - first_fraction);
+        digits -= exponent;
     }
-    if (!digit_seen) {  // empty, blank, or only a sign and/or a point
+    while (p != end && *p == ' ') ++p;
+    if (p != end || digits > 9) return false;
+    if (digits == 0) {  // empty, blank, or only a sign and/or a point
         out = 0.0f;
         return true;
     }
-    // Without a point the digits are an integer scaled by 10^-d.
-    int exponent = point_seen ? -after_point : -d;
-    if (exponent < -10 || exponent > 10) return false;
+    if (m > (1u << 24) || exponent < -10 || exponent > 10) return false;  // past the exact floats
     float magnitude = static_cast<float>(m);  // exact
     magnitude = exponent >= 0 ? magnitude * kPow10f[exponent] : magnitude / kPow10f[-exponent];
     out = negative ? -magnitude : magnitude;
     return true;
 }
 
-}  // namespace
-
 bool edit_f_input(std::string_view field, int d, float& out) {
-    if (read_plain_decimal(field, d, out)) return true;
+    if (read_plain_f_input(field, d, out)) return true;
     // Blanks are ignored wherever they stand.
     std::string s;
     s.reserve(field.size());

@@ -12,6 +12,17 @@ namespace dorvane {
 //   F6.1 of NaN -> " NaN  ", F9.2 of -inf -> "*********" (needs 10).
 void edit_f_output(char* dst, float v, int w, int d);
 
+// The same field, ending at end: [end - w, end). For speed it may also
+// overwrite up to kFieldSlack bytes before the field with anything, so a
+// record is edited from its last field to its first.
+constexpr int kFieldSlack = 32;
+void edit_f_output_ending_at(char* end, float v, int w, int d);
+
+// The same for a number of decimals fixed once (a layout's field): the
+// editor of Fw.d for d from 0 to 7, null for more.
+using FEditor = void (*)(char* end, float v, int w);
+FEditor f_editor(int d);
+
 // Writes n right-justified in w characters: I3 of -12 -> "-12", -100 -> "***".
 void edit_i_output(char* dst, int n, int w);
 
@@ -20,5 +31,10 @@ void edit_i_output(char* dst, int n, int w);
 // (any case). Without a point the digits are divided by 10^d. Correctly
 // rounded straight to float. Returns false for anything else (error 64).
 bool edit_f_input(std::string_view field, int d, float& out);
+
+// The usual F input field alone: blanks, a sign, digits, one point, blanks
+// ("  -12.5 "), read as edit_f_input reads it. False for any other field
+// (then edit_f_input decides).
+bool read_plain_f_input(std::string_view field, int d, float& out);
 
 }  // namespace dorvane

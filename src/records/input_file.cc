@@ -1,5 +1,7 @@
 #include "records/input_file.h"
 
+#include "records/run_options.h"
+
 namespace dorvane {
 
 InputLayout read_general_data(Run& run, InputUnit& in, OutputUnit& report) {
@@ -64,7 +66,7 @@ void read_standard_records(InputFields& f, InputUnit& in) {
 void read_short_records(InputFields& f, InputUnit& in) {
     in.read("(9F8.0)", {f.S3IPSI, f.PRROVR, f.MASS, f.WCINL, f.GS, f.D, f.H, f.EXTM, f.PM,
                         f.DHSHRT, f.PCFPSD, f.ACTKFP, f.ALPHA, f.WCFIN, f.VOLOPT, f.NEWGEN, f.RNREAD, f.SEATOP});
-    if (f.SEATOP == 2.0f || f.SEATOP == 3.0f) in.read("(9F8.0)", {f.COEF01, f.COEF1M, f.COEF2M});
+    if (coefficients_read(f.SEATOP)) in.read("(9F8.0)", {f.COEF01, f.COEF1M, f.COEF2M});
     // The cell pressure in kgf/cm2 is settled with the apparatus constants.
     f.FRACA = f.DHSHRT == 0.0f ? Real(0.9999f) : Real(1.0f - 2.0f * f.DHSHRT / f.H);
     if (f.PRROVR > 0) f.PR_RG_CONS = f.PRROVR;

@@ -102,9 +102,15 @@ struct SeenFields {
 };
 template <>
 struct SeenFields<true> {
-    std::vector<FieldSeen>& fields;  // the unit's buffer, kept from READ to READ
+    std::vector<FieldSeen>& buffer;  // the unit's, kept from READ to READ: it only grows
+    size_t count = 0;                // the fields of the current record in it
     int record_in_read = 0;
-    void add(const FieldSeen& f) { fields.push_back(f); }
+    void add(const FieldSeen& f) {
+        if (count == buffer.size()) [[unlikely]]
+            buffer.resize(std::max<size_t>(32, 2 * count));
+        buffer[count++] = f;
+    }
+    std::span<const FieldSeen> fields() const { return {buffer.data(), count}; }
 };
 
 template <bool Observed>
@@ -132,8 +138,8 @@ struct InputUnit::Reader {
                                 : items[0].real ? static_cast<const void*>(items[0].real)
                                                 : static_cast<const void*>(items[0].text);
             unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first,
-                                      static_cast<int>(items.size()), false, seen.fields, error});
-            seen.fields.clear();
+                                      static_cast<int>(items.size()), false, seen.fields(), error});
+            seen.count = 0;
             ++seen.record_in_read;
         }
     }
@@ -143,12 +149,33 @@ struct InputUnit::Reader {
     }
     void on_skip(int n) { pos += static_cast<size_t>(n); }
     void on_literal(const std::string&) {}
-    void on_data(const LayoutNode& node, int index) {
+    // The usual numeric field inline, read whole at once; everything else
+    // (A fields, and a field the plain reading refuses, which may hold a
+    // comma) out of line.
+    [[gnu::always_inline]] void on_data(const LayoutNode& node, int index) {
+        const InItem& item = items[static_cast<size_t>(index)];
+        if (node.kind != LayoutNode::Kind::A) {
+            const size_t width = static_cast<size_t>(node.width);
+            float value = 0.0f;
+            if (read_plain_f_input(field_at(width), node.decimals, value)) {
+                if constexpr (Observed)
+                    seen.add({index, static_cast<int>(pos), static_cast<int>(width), false, item.real});
+                pos += width;
+                if (item.real) *item.real = Real(value);
+                return;
+            }
+        }
+        on_other_data(node, index);
+    }
+    // The field: w characters, blanks beyond the end of the record.
+    std::string_view field_at(size_t width) const {
+        return pos < record.size() ? record.substr(pos, width) : std::string_view();
+    }
+    [[gnu::noinline]] void on_other_data(const LayoutNode& node, int index) {
         const InItem& item = items[static_cast<size_t>(index)];
         size_t width = static_cast<size_t>(node.kind == LayoutNode::Kind::A && node.width == 0 ? item.length
                                                                                                  : node.width);
-        // The field: w characters, blanks beyond the end of the record.
-        std::string_view field = pos < record.size() ? record.substr(pos, width) : std::string_view();
+        std::string_view field = field_at(width);
         if (node.kind == LayoutNode::Kind::A) {
             if constexpr (Observed)
                 seen.add({index, static_cast<int>(pos), static_cast<int>(width), true, nullptr});
@@ -166,9 +193,10 @@ struct InputUnit::Reader {
             }
             return;
         }
+        float value = 0.0f;
+        const size_t first = pos;
         // A comma ends a numeric field early; the next field starts after it.
         size_t comma = field.find(',');
-        const size_t first = pos;
         if (comma != std::string_view::npos) {
             field = field.substr(0, comma);
             pos += comma + 1;
@@ -177,7 +205,6 @@ struct InputUnit::Reader {
         }
         if constexpr (Observed)
             seen.add({index, static_cast<int>(first), static_cast<int>(pos - first), false, item.real});
-        float value = 0.0f;
         if (!edit_f_input(field, node.decimals, value)) {
             record_done(64);
             unit.fail(64);
@@ -188,7 +215,6 @@ struct InputUnit::Reader {
 
 template <bool Observed>
 bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) {
-    seen_.clear();
     Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
     try {
         reader.start();

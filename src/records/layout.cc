@@ -66,6 +66,44 @@ void flatten(Layout& layout, std::string_view text) {
     }
 }
 
+// The fixed record of a layout whose steps form exactly one record of known
+// columns; none for any other.
+std::optional<FixedRecord> fixed_record(const std::vector<LayoutNode>& steps) {
+    constexpr size_t kMaxRecord = 512;
+    FixedRecord record;
+    int blanks = 0;  // nX not yet followed by anything
+    for (const LayoutNode& step : steps) {
+        switch (step.kind) {
+            case LayoutNode::Kind::Skip:
+                blanks += step.width;
+                break;
+            case LayoutNode::Kind::Literal:
+                record.text.append(static_cast<size_t>(blanks), ' ').append(step.text);
+                blanks = 0;
+                break;
+            case LayoutNode::Kind::F:
+            case LayoutNode::Kind::I:
+            case LayoutNode::Kind::A: {
+                if (step.width == 0) return std::nullopt;  // A without a width: the item's length
+                const int text_from = record.fields.empty() ? 0 : record.fields.back().end;
+                record.text.append(static_cast<size_t>(blanks + step.width), ' ');
+                blanks = 0;
+                record.fields.push_back({step.kind, static_cast<int>(record.text.size()), step.width, step.decimals,
+                                         text_from,
+                                         step.kind == LayoutNode::Kind::F ? f_editor(step.decimals) : nullptr});
+                break;
+            }
+            default:  // a slash: more than one record
+                return std::nullopt;
+        }
+        if (record.text.size() > kMaxRecord) return std::nullopt;
+    }
+    record.only_f_fields = true;
+    for (const FixedRecord::Field& f : record.fields)
+        if (!f.edit_f || f.text_from != f.end - f.width) record.only_f_fields = false;
+    return record;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : s_(text) {}
@@ -85,6 +123,7 @@ public:
         layout.reversion_has_data =
             has_data(std::vector<LayoutNode>(layout.nodes.begin() + layout.reversion_index, layout.nodes.end()));
         flatten(layout, s_);
+        layout.fixed = fixed_record(layout.steps);
         return layout;
     }
 

@@ -1,9 +1,12 @@
 // A record layout, parsed once: "(/, 28X, ' GENERAL DATA ', /, 29X, 12('-'))".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/f_editing.h"
 
 namespace dorvane {
 
@@ -19,6 +22,25 @@ struct LayoutNode {
     bool is_data() const { return kind == Kind::F || kind == Kind::I || kind == Kind::A; }
 };
 
+// A layout that forms one record of fixed columns (no slash, no A without a
+// width, at most 512 characters), compiled once from its text: what a WRITE
+// with one item per data descriptor fills in.
+//   (F7.2, ' HOURS', 2X, I3) -> text "       " " HOURS" "  " "   ", fields
+//   {F, end 7, width 7}, {I, end 23, width 3}; a trailing nX writes nothing.
+struct FixedRecord {
+    struct Field {
+        LayoutNode::Kind kind;  // F, I or A
+        int end;                // the column after the field
+        int width;
+        int decimals;
+        int text_from;          // the text from here to the field is literals and blanks
+        FEditor edit_f;         // F with up to 7 decimals: its editor (else null)
+    };
+    std::string text;           // the record with blanks where the fields go
+    std::vector<Field> fields;  // in the order of the items
+    bool only_f_fields = false; // every field an F field with an editor, nothing between them
+};
+
 struct Layout {
     std::vector<LayoutNode> nodes;  // top level, between the outer parentheses
     int reversion_index = 0;        // where format reversion restarts
@@ -32,6 +54,9 @@ struct Layout {
     // descriptors in the same order as walking the nodes.
     std::vector<LayoutNode> steps;
     int reversion_step = 0;         // the step where reversion_index's node begins
+
+    // The record the steps form, for a layout of one fixed record.
+    std::optional<FixedRecord> fixed;
 };
 
 // Parses a layout string. Throws std::invalid_argument on a malformed one

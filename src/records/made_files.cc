@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "records/os_signals.h"
+#include "platform/os_signals.h"
 
 namespace dorvane {
 

@@ -2,7 +2,10 @@
 
 #include "records/run_error.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "records/f_editing.h"
@@ -10,15 +13,8 @@
 
 namespace dorvane {
 
-namespace {
-
-// Whole records are handed to the file in blocks of this size.
-constexpr size_t kBlock = 1 << 16;
-
-}  // namespace
-
 OutputUnit::OutputUnit(int unit, std::string path, std::FILE* f)
-    : unit_(unit), path_(std::move(path)), file_(f) {}
+    : unit_(unit), path_(std::move(path)), file_(f), block_(new char[kBlock]) {}
 
 OutputUnit::OutputUnit(std::string* memory, int unit) : unit_(unit), memory_(memory) {}
 
@@ -42,7 +38,10 @@ struct OutputUnit::Writer {
     std::span<const OutItem> items;
 
     static constexpr size_t kLine = 512;  // wider than any report record
-    char line[kLine];
+    char small_line[kLine];
+    char* line = small_line;
+    size_t capacity = kLine;
+    std::string wide_line;    // the buffer once a piece wider than kLine comes
     size_t length = 0;        // characters of the record in line
     int pending_blanks = 0;   // positions passed over by nX, not yet written
 
@@ -57,15 +56,14 @@ struct OutputUnit::Writer {
         const OutItem& item = items[static_cast<size_t>(index)];
         switch (node.kind) {
             case LayoutNode::Kind::F: {
-                float v = item.kind == OutItem::Kind::Int ? static_cast<float>(item.i) : item.f;
-                edit_f_output(extend(static_cast<size_t>(node.width)), v, node.width, node.decimals);
+                edit_f_output(extend(static_cast<size_t>(node.width)), item.real(), node.width, node.decimals);
                 break;
             }
             case LayoutNode::Kind::I:
-                edit_i_output(extend(static_cast<size_t>(node.width)), item.i, node.width);
+                edit_i_output(extend(static_cast<size_t>(node.width)), item.integer(), node.width);
                 break;
             default: {  // A: the item's characters; Aw: w of them, blank-padded
-                std::string_view s = item.s;
+                std::string_view s = item.chars();
                 size_t w = node.width == 0 ? s.size() : static_cast<size_t>(node.width);
                 size_t n = std::min(w, s.size());
                 char* p = extend(w);
@@ -85,49 +83,123 @@ struct OutputUnit::Writer {
     // Room for n more characters of the record, written by the caller at
     // once. What the buffer holds goes out first when n does not fit.
     char* extend(size_t n) {
-        if (length + n > kLine) return extend_full(n);
+        if (length + n > capacity) return extend_full(n);
         char* p = line + length;
         length += n;
         return p;
     }
     [[gnu::noinline]] char* extend_full(size_t n) {
         spill();
-        if (n <= kLine) return extend(n);
-        // A piece wider than the buffer goes straight to the output.
-        std::string& out = unit.out();
-        size_t at = out.size();
-        out.resize(at + n);
-        return out.data() + at;
+        if (n > capacity) {  // a piece wider than the buffer: a wider buffer
+            wide_line.resize(n);
+            line = wide_line.data();
+            capacity = n;
+        }
+        return extend(n);
     }
     void spill() {
-        unit.out().append(line, length);
+        unit.append(line, length);
         length = 0;
     }
     void end_record() {
         std::memcpy(extend(2), "\r\n", 2);
         spill();
         pending_blanks = 0;
-        unit.record_written();
     }
 };
 
 void OutputUnit::write(const Layout& layout, std::span<const OutItem> items) {
+    if (layout.fixed && items.size() == layout.fixed->fields.size()) return write_fixed(*layout.fixed, items);
     Writer writer(*this, items);
     LayoutWalk<Writer> walk(layout, static_cast<int>(items.size()), writer);
     walk.run();
     writer.end_record();
 }
 
-void OutputUnit::record_written() {
-    if (!memory_ && buffer_.size() >= kBlock) flush();
+// The record's text is copied and its fields edited in place, from the last
+// to the first: an F field may write over what stands before it, which is
+// written after it.
+void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem> items) {
+    char buffer[kFieldSlack + Writer::kLine + 2];
+    char* line = buffer + kFieldSlack;
+    const char* text = record.text.data();
+    const size_t length = record.text.size();
+    const size_t tail = record.fields.empty() ? 0 : static_cast<size_t>(record.fields.back().end);
+    std::memcpy(line + tail, text + tail, length - tail);
+    std::memcpy(line + length, "\r\n", 2);
+    if (record.only_f_fields) {  // the reading-table rows: a row of F fields
+        for (size_t k = record.fields.size(); k-- > 0;) {
+            const FixedRecord::Field& field = record.fields[k];
+            const OutItem& item = items[k];
+            field.edit_f(line + field.end, item.real(), field.width);
+        }
+        return append(line, length + 2);
+    }
+    for (size_t k = record.fields.size(); k-- > 0;) {
+        const FixedRecord::Field& field = record.fields[k];
+        const OutItem& item = items[k];
+        char* end = line + field.end;
+        switch (field.kind) {
+            case LayoutNode::Kind::F: {
+                const float v = item.real();
+                if (field.edit_f) field.edit_f(end, v, field.width);
+                else edit_f_output_ending_at(end, v, field.width, field.decimals);
+                break;
+            }
+            case LayoutNode::Kind::I:
+                edit_i_output(end - field.width, item.integer(), field.width);
+                break;
+            default: {  // Aw: w characters of the item, blank-padded
+                const size_t w = static_cast<size_t>(field.width);
+                const std::string_view chars = item.chars();
+                const size_t n = std::min(w, chars.size());
+                if (n != 0) std::memcpy(end - w, chars.data(), n);
+                std::memset(end - w + n, ' ', w - n);
+                break;
+            }
+        }
+        const int start = field.end - field.width;
+        if (start > field.text_from)
+            std::memcpy(line + field.text_from, text + field.text_from, static_cast<size_t>(start - field.text_from));
+    }
+    append(line, length + 2);
+}
+
+void OutputUnit::append_across_blocks(const char* text, size_t n) {
+    while (n != 0) {
+        const size_t k = std::min(n, kBlock - block_used_);
+        std::memcpy(block_.get() + block_used_, text, k);
+        block_used_ += k;
+        text += k;
+        n -= k;
+        if (block_used_ == kBlock) flush();
+    }
 }
 
 void OutputUnit::flush() {
-    if (!file_ || buffer_.empty()) return;
-    size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    bool failed = written != buffer_.size() || std::fflush(file_) != 0;
-    buffer_.clear();  // a failed block is not offered again
-    if (failed) throw RunError{38, unit_, path_};
+    if (!file_ || block_used_ == 0) return;
+    const size_t n = block_used_;
+    block_used_ = 0;  // a failed block is not offered again
+    write_block(n);
+}
+
+void OutputUnit::write_block(size_t n) {
+    // Whatever the stream itself holds goes first, so that the order of
+    // the bytes stays the order in which they were written.
+    if (std::fflush(file_) != 0) throw RunError{38, unit_, path_};
+    const int fd = fileno(file_);
+    const char* p = block_.get();
+    if (fd < 0) {  // a stream without a file descriptor: through the stream
+        if (std::fwrite(p, 1, n, file_) != n || std::fflush(file_) != 0) throw RunError{38, unit_, path_};
+        return;
+    }
+    while (n != 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) throw RunError{38, unit_, path_};
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
 }
 
 }  // namespace dorvane

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "records/std_compat.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::math {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/real.h"
+#include "records/units.h"
 
 namespace dorvane {
 
@@ -67,15 +68,14 @@ struct Run {
     InputFields in;
 
     Real PI = 3.141593f;     // the stored value of that literal, not a computed pi
-    Real KPAFAC = 98.07f;    // kPa per kgf/cm2
+    Real KPAFAC = kKpaPerKgfCm2;  // kPa per kgf/cm2
 
     Real EXTFLG;             // extended flag: 0, or the mode code read above 8
     Real ARAM;               // ram area, cm2
     Real RAMWT;              // ram + top cap + third weight, kgf
     int REGOPT = 0;          // regression option: PARREG truncated toward zero
 
-    int NTEST = 0;           // test counter
-    int NTESTS = 0;          // test count handed to the envelope step
+    int NTEST = 0;           // test counter (also the test count of the envelopes)
 
     std::string TITLE = std::string(80, ' ');  // the title line last read
     std::array<std::string, 3> TITLES;         // the current test's three title lines

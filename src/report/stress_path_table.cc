@@ -1,6 +1,7 @@
 #include "report/stress_path_table.h"
 
-#include "report/reading_index.h"
+#include "readings/reading_index.h"
+#include "report/layouts.h"
 
 namespace dorvane {
 
@@ -11,7 +12,7 @@ void write_stress_path_table(const Run&, const Specimen& sp, const Readings& rd,
     rep.write("(1X, 'AX.STRAIN DIL. RATE CORR.AREA (S1+S3)/2 PORE PRES.(S1+S3)/2 (S1-S3)/2', /, 3X, '(%)', 7X, 'RAT', 7X, '(CM2)     (KPA)', 5X, '(KPA)  EFF.(KPA)  (KPA)', /, 1X, 68('-'))");
     const int rows = reading_rows(sp.NREAD);
     for (int i = 1; i <= rows; ++i) {
-        rep.write("(F7.1, F10.2, F10.3, F11.2, 3F10.1)",
+        rep.write(layouts::kStressPathRow,
                   {rd.AXSTRN[i], rd.DILRAT[i], rd.COR_AR[i], rd.SKPA[i], rd.PPKPA[i],
                    rd.SEFKPA[i], rd.TKPA[i]});
     }

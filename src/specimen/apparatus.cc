@@ -1,5 +1,6 @@
 #include "specimen/apparatus.h"
 
+#include "records/units.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane {
@@ -60,7 +61,7 @@ void settle_apparatus(Run& run, Specimen& sp) {
     }
 
     if (extended) {
-        sp.S3IKGC = in.S3IPSI * 0.0703f + 0.037f;
+        sp.S3IKGC = in.S3IPSI * kKgfCm2PerPsi + 0.037f;
     } else {
         // Short layout: the general data's gauge; standard: the test record's
         // (it overwrote the same fields).

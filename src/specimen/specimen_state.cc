@@ -1,10 +1,11 @@
 #include "specimen/specimen_state.h"
 
 #include <cmath>
-#include <limits>
 
 #include "records/portable_math.h"
+#include "records/units.h"
 #include "specimen/layout_kind.h"
+#include "specimen/membrane.h"
 
 namespace dorvane {
 
@@ -22,61 +23,50 @@ Real can_water_content(Real wet, Real dry, float tare) {
     return (wet - dry) / (dry - tare);
 }
 
-// The shear-plane membrane factors never see an angle below about 10 degrees.
-constexpr float kMinPlaneAngle = 0.1747f;
-
-}  // namespace
-
-void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
-    InputFields& in = run.in;
-    const bool extended = extended_layout(run);
-
-    // 1. Diameter measured with the dial gauge around a reference.
+// 1. Diameter measured with the dial gauge around a reference; 2. area
+// fraction from the shortening in consolidation.
+void measured_dimensions(InputFields& in) {
     if (in.DREF != 0.0f) {
-        in.D = ((in.DIALR1 + in.DIALR2) / 2.0f - in.DIALR0) * 0.00254f + in.DREF;
+        in.D = ((in.DIALR1 + in.DIALR2) / 2.0f - in.DIALR0) * kCmPerDialDivision + in.DREF;
     }
-
-    // 2. Area fraction from the shortening in consolidation.
     if (in.KDHCON != 0.0f) {
         in.FRACA = 1.0f - (in.DHCON * 2.0f) / in.H;
     }
+}
 
-    // 3. Bedding of the specimen ends.
+// 3. Bedding of the specimen ends.
+void bedding(const InputFields& in, Specimen& s) {
     s.BEDSNP = s.BEDSTR * 100.0f;
     s.ASTNIN = (1.0f - in.FRACA) * 50.0f;
     s.PERBED = (s.BEDSNP * 100.0f) / s.ASTNIN;
     s.BEDDING = in.H * s.BEDSTR;
     s.BEDGMM = s.BEDDING * 10.0f;
+}
 
-    // 4. Areas, volume and membrane scales.
+// 4. Areas and volume at set-up and the start of shear; the membrane scales.
+void areas_and_volume(const Run& run, Specimen& s) {
+    const InputFields& in = run.in;
     s.AREAINL = (in.D * in.D * run.PI) / 4.0f;
     s.AREASOS = s.AREAINL * in.FRACA;
     s.VOLINL = in.H * s.AREAINL;
-    s.MEMC1 = (in.PM * in.EXTM) / (s.AREAINL * 1.5f);
-    s.MEMC3 = in.EXTM / (in.D * 0.75f);
+    membrane_shell_scales(in, s);
+}
 
-    // 5. Test counter.
-    run.NTEST += 1;
-    run.NTESTS = run.NTEST;
-
-    // 6. Failure plane; ALPHA is held in radians until step 19.
+// 6. Failure plane; ALPHA is held in radians until the end of the
+// preparation. 7. The membrane along it.
+void failure_plane(const Run& run, InputFields& in, Specimen& s) {
     in.ALPHA = run.PI * in.ALPHA / 180.0f;
     s.COSALF = math::cos(static_cast<double>(in.ALPHA));
     s.SINALF = math::sin(static_cast<double>(in.ALPHA));
     s.TANALF = s.SINALF / s.COSALF;
+    shear_plane_membrane_factors(in.ALPHA, s);
+}
 
-    // 7. Membrane correction along the shear plane, split into its SIG1 and
-    // SIG3 parts.
-    Real d = in.ALPHA - s.PHIPL;
-    if (d - kMinPlaneAngle < 0.0) d = kMinPlaneAngle;
-    Real cd = 1.0f / math::tan(static_cast<double>(d));
-    Real ca = 1.0f / s.TANALF;
-    Real ca2 = ca * ca;
-    s.CLR3 = ca2 * 0.614f;
-    s.CLR1 = ((cd * ca + 1.0f) - ca2) * 0.614f;
-
-    // 8. Soil mass and volume of the density sample: the specimen itself, or
-    // a wax-coated sample weighed in air and in water.
+// 8. Soil mass and volume of the density sample: the specimen itself, or a
+// wax-coated sample weighed in air and in water. 9. Bulk density. 10.
+// Saturation and porosity at set-up.
+void density_and_saturation(const Run& run, Specimen& s) {
+    const InputFields& in = run.in;
     Real soil_mass, soil_volume;
     if (in.MCOAT > 7800.0f) {
         soil_mass = in.WSPINL;
@@ -88,21 +78,20 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
         Real coated_volume = (in.MCOAT - in.MCOATW) + in.MCOATC;
         soil_volume = coated_volume - coating_volume;
     }
-
-    // 9. Bulk density.
-    if (extended) {
+    if (extended_layout(run)) {
         s.DENSBK = soil_mass / soil_volume;
     } else {
         s.DENSBK = in.MASS / s.VOLINL;
     }
-
-    // 10. Saturation and porosity at set-up.
     s.SATINL = (s.DENSBK * in.WCINL * in.GS) / (((in.WCINL + 1.0f) * in.GS) - s.DENSBK);
     Real wgs = in.WCINL * in.GS;
     s.VORINL = wgs / (wgs + s.SATINL);
+}
 
-    // 11. Final water contents.
-    if (extended) {
+// 11. Final water contents: the extended layout's four cans, whose mean
+// replaces WCFIN; otherwise WCFIN for all four.
+void final_water_contents(const Run& run, InputFields& in, Specimen& s) {
+    if (extended_layout(run)) {
         const CanTares& tare = in.KCANS < 2.0f ? kFirstCanSet : kSecondCanSet;
         s.TOP = can_water_content(in.CTOPW, in.CTOPD, tare.top);
         s.MID = can_water_content(in.CMIDW, in.CMIDD, tare.mid);
@@ -115,8 +104,10 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
         s.BOT = in.WCFIN;
         s.LE = in.WCFIN;
     }
+}
 
-    // 12. Mass and water-content changes.
+// 12. Mass and water-content changes, each filed by its switch.
+void water_content_changes(const InputFields& in, Specimen& s) {
     s.DWSPEC = in.WSPFIN - in.WSPINL;
     s.DWC = ((in.WCFIN - in.WCINL) * 100.0f) / in.WCINL;
     if (switch_on(in.KDWCST)) {
@@ -142,29 +133,36 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
     s.DWCLEW = ((s.LE - in.WCFIN) * 100.0f) / in.WCFIN;
     Real m = (s.BOT + s.TOP) / 2.0f;
     s.DWCMTE = ((s.MID - m) * 100.0f) / m;
+}
 
-    // 13. Ram uplift as a proving-ring deflection in axial-dial divisions, and
-    // the dial values of the stages before shearing.
+// 13. Ram uplift as a proving-ring deflection in axial-dial divisions, and
+// the dial values of the stages before shearing.
+void dials_before_shear(const Run& run, Specimen& s) {
+    const InputFields& in = run.in;
     Real r = (run.ARAM * s.S3IKGC) / (in.PR_RG_CONS * 10.0f);
     s.EXTCLI = switch_on(in.KEXTCL) ? Real(in.DIAL1 + r) : Real(0.0f);
     if (switch_on(in.KBSTN)) {
-        Real b = ((in.DIAL2 - in.DIAL1) - r) * 0.00254f - (in.H * s.ASTNIN) / 100.0f;
+        Real b = ((in.DIAL2 - in.DIAL1) - r) * kCmPerDialDivision - (in.H * s.ASTNIN) / 100.0f;
         s.BSTNCL = b / in.H;
         s.RBGTS3 = s.BSTNCL / in.S3IPSI;
     } else {
         s.BSTNCL = 0.0f;
         s.RBGTS3 = 0.0f;
     }
-    s.STGMEC = (in.DIAL3 - in.DIAL2) * 0.0254f;
+    s.STGMEC = (in.DIAL3 - in.DIAL2) * kMmPerDialDivision;
+}
 
-    // 14. Consolidation strain and the start of shear.
+// 14. Consolidation strain and the start of shear.
+void start_of_shear(const InputFields& in, Specimen& s) {
     s.EPSINL = -((in.FRACA - 1.0f) * 0.5f);
     s.DV_VINL = -(s.EPSINL * 3.0f);
     s.HSOFSH = (1.0f - s.EPSINL) * in.H;
     s.SGSNME = s.STGMEC / (s.HSOFSH * 10.0f);
     s.VOLSOS = s.HSOFSH * s.AREASOS;
+}
 
-    // 15. Seating.
+// 15. Seating.
+void seating(const InputFields& in, Specimen& s) {
     s.SEATING = ((in.SEATF1 * in.SEATF2) * s.HSOFSH) / 405.0f;
     s.STGSTN = (s.SEATING * 100.0f) / s.HSOFSH;
     s.SEATMM = s.SEATING * 10.0f;
@@ -173,25 +171,37 @@ void prepare_specimen(Run& run, Specimen& s, Readings& readings) {
     } else {
         s.PSGMTT = (s.STGMEC * 100.0f) / (s.SEATMM + s.STGMEC);
     }
+}
 
-    // 16. Void ratio and porosity at the end of consolidation.
+// 16. Void ratio and porosity at the end of consolidation; 17. cavity.
+void void_ratios(const InputFields& in, Specimen& s) {
     s.VOIDRI = s.VORINL / (1.0f - s.VORINL);
     Real de = (s.VOIDRI + 1.0f) * s.DV_VINL;
     s.VOIDRF = de + s.VOIDRI;
     s.PORFIN = s.VOIDRF / (s.VOIDRF + 1.0f);
     s.DVOIDR = (de * 100.0f) / s.VOIDRI;
     s.DPOROS = ((s.PORFIN - s.VORINL) * 100.0f) / s.VORINL;
-
-    // 17.
     s.CAVITY = ((in.WSPINL - in.MASS) * 100.0f) / (s.VOLINL * s.DENSBK);
+}
 
-    // 18. A new test starts its reading reduction from nothing.
-    clear_reduction_state(readings);
+}  // namespace
 
-    // 19. ALPHA back in degrees for the report.
-    in.ALPHA = in.ALPHA * 180.0f / run.PI;
-
-    // 21. Readings to read, and 80 % of them (the product as evaluated).
+void prepare_specimen(Run& run, Specimen& s) {
+    InputFields& in = run.in;
+    measured_dimensions(in);
+    bedding(in, s);
+    areas_and_volume(run, s);
+    run.NTEST += 1;  // 5.
+    failure_plane(run, in, s);
+    density_and_saturation(run, s);
+    final_water_contents(run, in, s);
+    water_content_changes(in, s);
+    dials_before_shear(run, s);
+    start_of_shear(in, s);
+    seating(in, s);
+    void_ratios(in, s);
+    in.ALPHA = in.ALPHA * 180.0f / run.PI;  // back in degrees for the report
+    // Readings to read, and 80 % of them (the product as evaluated).
     s.NREAD = truncate_to_int(in.RNREAD);
     s.NREAD80 = truncate_to_int(in.RNREAD * 0.8f);
 }

@@ -3,7 +3,6 @@
 // ratios, final water contents, bedding and seating.
 #pragma once
 
-#include "readings/readings.h"
 #include "records/run_state.h"
 #include "specimen/specimen.h"
 
@@ -12,7 +11,7 @@ namespace dorvane {
 // Derives the specimen state of the test, after settle_apparatus. Replaces
 // in place in run.in: D (when measured), FRACA (from DHCON), WCFIN (extended
 // layout), ALPHA (radians on the way, back in degrees at the end). Raises
-// the test counter and clears the reading reduction's per-test state.
-void prepare_specimen(Run& run, Specimen& sp, Readings& readings);
+// the test counter.
+void prepare_specimen(Run& run, Specimen& sp);
 
 }  // namespace dorvane

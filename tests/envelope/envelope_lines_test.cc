@@ -40,7 +40,7 @@ struct ThreeTests {
         run.in.PARREG = parreg;
         run.REGOPT = static_cast<int>(parreg);
         run.in.REPOPT = repopt;
-        run.NTEST = run.NTESTS = 3;
+        run.NTEST = 3;
         const float sig[] = {100, 200, 300}, tau[] = {60, 110, 160};
         for (int k = 1; k <= 3; ++k) {
             store_result_row(env, k, parreg, repopt, sig[k - 1], tau[k - 1], sig[k - 1] + 50.0f,
@@ -130,7 +130,7 @@ TEST(EndOfRun, HeadingNamesUltimateStrengthUnderReportOptionNine) {
 
 TEST(EndOfRun, OneTestPrintsNothing) {
     ThreeTests t(5, 7);
-    t.run.NTEST = t.run.NTESTS = 1;
+    t.run.NTEST = 1;
     EXPECT_EQ(t.end(), "");
 }
 
@@ -138,7 +138,7 @@ TEST(EndOfRun, LastTestScalesStrengthTable) {
     dorvane::Run run;
     run.in.PARREG = 4;
     run.REGOPT = 4;
-    run.NTEST = run.NTESTS = 2;
+    run.NTEST = 2;
     Envelope env;
     store_result_row(env, 1, 4, 7, 500, 200, 520, 0, 0, "/in.dat");
     store_result_row(env, 2, 4, 7, 250, 120, 270, 0, 0, "/in.dat");
@@ -160,7 +160,7 @@ TEST(EndOfRun, ValuesTooWideShowAsterisks) {
     run.in.PARREG = 4;
     run.REGOPT = 4;
     run.in.REPOPT = 8;
-    run.NTEST = run.NTESTS = 3;
+    run.NTEST = 3;
     Envelope env;
     const float sig[] = {1000, 2000, 4000}, total[] = {100000, 150000, 99999.95f};
     const float tau[] = {299.2893371582031f, 320.7703857421875f, 343.7931823730469f};
@@ -195,7 +195,7 @@ TEST(EndOfRun, AllSigEqualGivesNonFiniteOrdinaryFit) {
     run.in.PARREG = 3;
     run.REGOPT = 3;
     run.in.REPOPT = 9;
-    run.NTEST = run.NTESTS = 3;
+    run.NTEST = 3;
     Envelope env;
     const float tau[] = {50, 60, 70};
     for (int k = 1; k <= 3; ++k) store_result_row(env, k, 3, 9, 100, tau[k - 1], 0, 100, tau[k - 1], "/in.dat");
@@ -225,7 +225,7 @@ TEST(EndOfRun, TestsPastFortyCountAsZeroRows) {
     dorvane::Run run;
     run.in.PARREG = 6;
     run.REGOPT = 6;
-    run.NTEST = run.NTESTS = 42;
+    run.NTEST = 42;
     Envelope env;
     for (int k = 1; k <= 40; ++k) store_result_row(env, k, 6, 7, 100.0f + k, 50, 200, 0, 0, "/in.dat");
     std::string out;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "explain/explain_input.h"
+#include "driver/explain_command.h"
 #include "records/input_unit.h"
 
 namespace dorvane {
@@ -27,7 +27,7 @@ struct Explained {
 Explained explain(const std::string& input, int only_test = 0) {
     InputUnit in(5, "/INPUT.DAT", input);
     Explained e;
-    ExplainOutcome o = explain_records(in, only_test, [&](std::string_view s) { e.text += s; });
+    ExplainOutcome o = explain_input(in, only_test, [&](std::string_view s) { e.text += s; });
     e.warnings = o.warnings;
     e.notes = o.notes;
     e.error = o.error ? o.error->number : 0;

@@ -14,7 +14,10 @@
 #include <sstream>
 
 #include "driver/batch.h"
+#include "envelope/envelope_layouts.h"
 #include "records/output_unit.h"
+#include "report/layouts.h"
+#include "specimen/specimen_layouts.h"
 
 namespace dorvane {
 namespace {
@@ -163,22 +166,22 @@ void expect_test(ReportLines& rep, const TestValues& x, const std::string& sourc
 
     if (short_layout) {
         if (v("SEATOP") == 2.0f || v("SEATOP") == 3.0f)
-            rep.expect("(/, 'COEF01=', F9.5, 5X, 'COEF1M=', F10.7, 7X, 'COEF2M=', F10.7)",
+            rep.expect(layouts::kCoefficientLine,
                        {v("COEF01"), v("COEF1M"), v("COEF2M")}, what + " coefficients");
-        rep.expect("(/, 11X, 'SAMPLE PROPERTIES', 11X, 'APPARS./TEST PROPERTIES', /, 11X, 17('-'), 11X, 23('-'), /, 'DIAM. =', F6.2, ' CM*WATER CONT=', F6.3, 6X, 'PR.RG.CONS=', F6.4, ' KGF/DIV.', /, 'HEIGHT=', F6.2, ' CM***DENSITY =', F6.3, ' G/CC CELL PRESS.=', F6.3, ' KGF/CM2', /, 'MASS  =', F7.1, ' G*DG.OF SAT.=', F6.3, 6X, 'E MOD.R.MEM=', F5.2, ' KGF/CM', /, 'INCLINATION OF FL.PL.TO HO.=', F5.1, ' DEG   PERIMETER OF FPSD =', F5.1, ' CM', /, 'FRACT.OF INL.AREA BEF.SHEAR=', F8.5, /, 'VOID RATIO=', F6.3, '  POROSITY=', F6.3)",
+        rep.expect(layouts::kSampleProperties,
                    {v("D_cm"), v("WCINL"), v("PR_RG_CONS_kgf_div"), v("H_cm"), v("DENSBK_g_cm3"),
                     v("S3IKGC_kgf_cm2"), v("MASS_g"), v("SATINL"), v("EXTM_kgf_cm"), v("ALPHA_deg"),
                     v("PCFPSD_cm"), v("FRACA"), v("VOIDRI"), v("VORINL")},
                    what + " sample properties");
     } else {
-        rep.expect("(/, ' APPARATUS CONSTANTS', 8X, 'SPEC.DIMENSIONS  SPEC. INL.PS.  FIN. W/C    CHANGES', 9X, 'TEST RESULTS', 9X, 'MEM./DRAINS', /, 1X, 19('-'), 8X, 15('-'), 2X, 15('-'), 3X, 8('-'), 4X, 7('-'), 9X, 12('-'), 9X, 11('-'), /, 1X, 'P.R.CONST.=', F7.4, ' KG/DIV  DIA.=', F6.2, ' CM   W/C =', F6.3, 7X, 'TOP=', F6.3, '  W/C(F-AV)=', F5.3, '   DV/VINL=', F8.5, 5X, 'EXTM=', F5.3, 'KG/CM', /, 1X, 'ARAM =', F7.3, ' CM2', 10X, 'HT. =', F6.2, ' CM   SR  =', F6.3, 7X, 'MID=', F6.3, '  DWC=', F6.2, ' %', 6X, 'ALPHA=', F6.2, ' DEG', 5X, 'PM=', F6.2, ' CM', /, 1X, 'SLFPR=', F11.8, ' CC/M/KC  HSOFSH=', F5.2, 'CM', 3X, 'DENS=', F6.3, ' G/CC  BOT=', F6.3, '  DWSPEC=', F6.2, ' G   (ALPHA=45 IMPLIES    PCFPSD=', F6.2, 'CM', /, 1X, 'DMANR=', F5.2, '  ZEROM=', F5.2, ' ZEROLF=', F6.2, ' PSI  POR =', F6.3, 7X, 'LE =', F6.3, ' TFLPR=', F5.2, ' G', 6X, 'NO SHEAR PLANE)', 5X, 'GS =', F6.3, /)",
+        rep.expect(layouts::kApparatusConstants,
                    {v("PR_RG_CONS_kgf_div"), v("D_cm"), v("WCINL"), v("TOP"), v("WCFIN"), v("DV_VINL"),
                     v("EXTM_kgf_cm"), v("ARAM_cm2"), v("H_cm"), v("SATINL"), v("MID"), v("DWC_pct"),
                     v("ALPHA_deg"), v("PM_cm"), v("SLFPR_cm3_min_kgf_cm2"), v("HSOFSH_cm"),
                     v("DENSBK_g_cm3"), v("BOT"), v("DWSPEC_g"), v("PCFPSD_cm"), v("DMANR"), v("ZEROM"),
                     v("ZEROLF_psi"), v("VORINL"), v("LE"), v("TFLPR_g"), v("GS")},
                    what + " apparatus constants");
-        rep.expect("(/, ' CONDITIONS AT END OF CONSOLIDATION: PORFIN=', F6.3, 4X, 'VORINL=', F6.3, 5X, 'DPOROS=', F7.2, '  %', /, 37X, 'VOIDRF=', F6.3, 4X, 'VOIDRI=', F6.3, 5X, 'DVOIDR=', F7.2, '  %     CAVITY=', F6.2, '  %', /, /)",
+        rep.expect(layouts::kEndOfConsolidation,
                    {v("PORFIN"), v("VORINL"), v("DPOROS_pct"), v("VOIDRF"), v("VOIDRI"),
                     v("DVOIDR_pct"), v("CAVITY_pct")},
                    what + " end of consolidation");
@@ -188,17 +191,17 @@ void expect_test(ReportLines& rep, const TestValues& x, const std::string& sourc
     if (repopt == 7.0f || repopt == 9.0f) {
         for (int i = 1; i <= nread; ++i) {
             auto r = [&](const char* name) { return x.reading(i, name); };
-            rep.expect("(F7.1, F10.2, F10.3, F11.2, 3F10.1)",
+            rep.expect(layouts::kStressPathRow,
                        {r("AXSTRN_pct"), r("DILRAT"), r("COR_AR_cm2"), r("SKPA_kPa"), r("PPKPA_kPa"),
                         r("SEFKPA_kPa"), r("TKPA_kPa")},
                        what + " stress path reading " + std::to_string(i));
         }
-        rep.expect("(/, ' ********     TIME TO FAILURE =', F6.2, ' HOURS; DV/DH AT FAILURE =', F5.2)",
+        rep.expect(layouts::kStressPathFailureLine,
                    {v("TCFAIL_h"), v("DVDH")}, what + " time to failure");
-        rep.expect("(/, '                                         DV/DU AT END OF TEST =', F5.2, /)",
+        rep.expect(layouts::kDvDuLine,
                    {v("DVDU")}, what + " DV/DU");
         if (v("SEATOP") == 1.0f || v("SEATOP") == 2.0f)
-            rep.expect("('              MAX.SEATING COR.=', F6.1, ' DIVS.;      MAX. GRDPRS =', F6.3)",
+            rep.expect(layouts::kSeatingCorrectionLine,
                        {v("SEATCOR_div"), v("GRDPRS_MAX")}, what + " seating correction");
         return;
     }
@@ -206,7 +209,7 @@ void expect_test(ReportLines& rep, const TestValues& x, const std::string& sourc
 
     for (int i = 1; i <= nread; ++i) {
         auto r = [&](const char* name) { return x.reading(i, name); };
-        rep.expect("(F7.2, F9.1, F7.2, F9.3, F7.1, 3F7.1, F7.3, F9.3, 3F8.3, F9.2, F7.2, F7.3)",
+        rep.expect(layouts::kReadingsTableRow,
                    {r("APP_SIG3_psi"), r("DURATION_min"), r("VOLCH_cm3"), r("PP_kgf_cm2"), r("PARA2"),
                     r("S_DIAL_mil"), r("PR_DIA_div"), r("PARA3"), r("AXSTRN_pct"), r("VOLSTRN_pct"),
                     r("EFF_NS_kgf_cm2"), r("HALF_DEVS_kgf_cm2"), r("TOT_ST_kgf_cm2"), r("COR_AR_cm2"),
@@ -215,7 +218,7 @@ void expect_test(ReportLines& rep, const TestValues& x, const std::string& sourc
     }
     for (int i = 1; i <= nread; ++i) {
         auto r = [&](const char* name) { return x.reading(i, name); };
-        rep.expect("(F7.3, 2F8.3, F7.3, F7.2, F8.3, F9.3, F8.3, 6F8.3, F7.3, F5.2, F8.2)",
+        rep.expect(layouts::kTable2Row,
                    {r("AXSTRN_pct"), r("SIG1UC_kgf_cm2"), r("CMSIG1_kgf_cm2"), r("SIG1C_kgf_cm2"),
                     r("ERSIG1_pct"), r("SIG3UC_kgf_cm2"), r("CMSIG3_kgf_cm2"), r("SIG3C_kgf_cm2"),
                     r("CMDEDS_kgf_cm2"), r("CMDELR_kgf_cm2"), r("ERMCBH_pct"), r("SIG1EF_kgf_cm2"),
@@ -223,34 +226,34 @@ void expect_test(ReportLines& rep, const TestValues& x, const std::string& sourc
                     r("PERCSD_pct")},
                    what + " TABLE 2 reading " + std::to_string(i));
     }
-    rep.expect("(/, ' TIME TO FAILURE =', F7.2, ' HOURS', /)", {v("TCFAIL_h")}, what + " time to failure");
-    rep.expect("(/, ' BEDDING=', F7.4, ' CM', 15X, 'BEDDING (AS APPARENT STRAIN   =', F5.2, '%', 4X, 'FRACA=', F8.5, 4X, 'INL. AXL. STRN.=', F5.2, ' %', /, 8X, '=', F6.1, ' 1/1000 IN', 9X, 'BEDDING (% OF CORRECTED STRAIN)  =', F6.1, ' %', 2X, 'BEDDING (% OF INITIAL AXL. STRN.)=', F5.1, ' %', /)",
+    rep.expect(layouts::kTimeToFailureLine, {v("TCFAIL_h")}, what + " time to failure");
+    rep.expect(layouts::kBeddingLines,
                {v("BEDDING_cm"), v("BEDSNP_pct"), v("FRACA"), v("ASTNIN_pct"), v("BEDDING_mil"),
                 v("BEDPER_pct"), v("PERBED_pct")},
                what + " bedding");
-    rep.expect("(/, ' SEATING=', F7.4, ' CM', 15X, 'SEATING (AS APPARENT STRAIN   =', F5.2, ' %', /, 8X, '=', F6.1, ' 1/1000 IN', 9X, 'SEATING (% OF CORRECTED STRAIN)  =', F6.1, ' %', /)",
+    rep.expect(layouts::kSeatingLines,
                {v("SEATING_cm"), v("STGSTN_pct"), v("SEATING_mil"), v("STGPER_pct")}, what + " seating");
-    rep.expect("(/, ' KF=', I3, 10X, 'TEST NO:', F5.2, 10X, 'DELTA AT END=', F5.2, ' %', 10X, 'COL. 3/21: DWSPEC=', F6.2, ' G', 8X, 'RAT.MX.PP/PRES.TO SAT.=', F5.2)",
+    rep.expect(layouts::kKfLine,
                {static_cast<int>(v("KF")), v("TESTNO"), v("DELTAS_END_pct"), v("DWSPEC_g"), v("PPRAT")},
                what + " KF line");
-    rep.expect("(F9.3, F7.2, F9.3, F7.3, F8.3, F9.3, F7.2, F7.1, F9.1, F16.2, F8.1, F8.1, F8.3, F9.5, F8.4)",
+    rep.expect(layouts::kTableARow,
                {v("WCINL"), v("DWCSTS_pct"), v("D_cm"), v("H_cm"), v("DENSBK_g_cm3"), v("SATINL"),
                 v("CAVITY_pct"), v("PER3T4_pct"), v("PER3T8_pct"), v("TESTNO"), v("S3IPSI_psi"),
                 v("DEGCON_pct"), v("PPSOSH_kgf_cm2"), v("STNRAT_mm_min"), v("FRACA")},
                what + " table A");
-    rep.expect("(F8.2, F8.2, F8.1, F8.2, F9.4, F7.2, F8.2, F8.1, F8.1, F8.3, 4F8.2, F10.7, F7.3)",
+    rep.expect(layouts::kTableBRow,
                {v("ASTNIN_pct"), v("BEDGMM_mm"), v("PERBED_pct"), v("STGMEC_mm"), v("SGSNME"),
                 v("SEATMM_mm"), v("STGSTN_pct"), v("PSGMTT_pct"), v("TCFAIL_h"), v("WCFIN"),
                 v("DWCUUT_pct"), v("DWCPCU_pct"), v("DWCLEW_pct"), v("DWCMTE_pct"),
                 v("SLFPR_cm3_min_kgf_cm2"), v("EXTM_kgf_cm")},
                what + " table B");
-    rep.expect("(F8.2, F16.2, F7.0, F9.1, F8.2, 2F8.1, F8.2, F8.2, F9.1, 3F8.3, F7.3, F9.3)",
+    rep.expect(layouts::kTableCRow,
                {v("ACTKFP_kgf_cm"), v("TESTNO"), v("FAILMD"), v("ALPHA_deg"), v("FAIL_DELTAS_pct"),
                 v("BEDPER_pct"), v("STGPER_pct"), v("FAIL_AXSTRN_pct"), v("FAIL_VOLSTRN_pct"),
                 v("FAIL_ERSIG1_pct"), v("FAIL_CMS1DS_kgf_cm2"), v("FAIL_CMS1LR_kgf_cm2"),
                 v("FAIL_CMS3DS_kgf_cm2"), v("FAIL_CMS3LR_kgf_cm2"), v("FAIL_CFS1DS_kgf_cm2")},
                what + " table C");
-    rep.expect("(F9.3, F6.1, F9.1, F8.1, F9.3, F7.3, F8.3, F16.1, F9.3, F7.2, F9.4, F9.6, F6.2)",
+    rep.expect(layouts::kTableDRow,
                {v("FAIL_CFS1LR_kgf_cm2"), v("FAIL_PERCMB_pct"), v("FAIL_PERCSD_pct"),
                 v("FAIL_ERMCBH_pct"), v("FAIL_PP_kgf_cm2"), v("FAIL_EFF_NS_kgf_cm2"),
                 v("FAIL_HALF_DEVS_kgf_cm2"), v("S3IPSI_psi"), v("S3IKGC_kgf_cm2"), v("EXTCLI_mil"),
@@ -267,33 +270,33 @@ void expect_envelope(ReportLines& rep, const EnvelopeValues& e, int tests, float
     const std::string what = source + " envelope";
     if (!origin && !ordinary && !power && tests < 2) return;
     if (repopt == 9.0f)
-        rep.expect("(/, 1X, ' SUMMARY OF ALL TESTS:', 17X, 'AT             AT', /, 2X, 'NOTE: SIG = (S1+S3)/2 (KPA)', 7X, '  PEAK STR.      ULT. STR.   ', /, 8X, 'TAU = (S1-S3)/2 (KPA)', 7X, 'SIG    TAU      SIG    TAU', /, 36X, 28('-'))", {}, what);
+        rep.expect(layouts::kSummaryHeadingUltimate, {}, what);
     else
-        rep.expect("(/, 1X, ' SUMMARY OF ALL TESTS:', 20X, 'AT PEAK STRENGTH ', /, 2X, 'NOTE: SIG = (S1+S3)/2 (KPA)', 7X, 'EFFECTIVE STR.   TOTAL STRESS', /, 8X, 'TAU = (S1-S3)/2 (KPA)', 7X, 'SIG    TAU      SIG    TAU', /, 36X, 28('-'))", {}, what);
+        rep.expect(layouts::kSummaryHeading, {}, what);
     for (int k = 1; k <= tests; ++k)
-        rep.expect("(34X, 6(2F7.1, 2X))",
+        rep.expect(layouts::kSummaryRow,
                    {e.pair(k, "SIG_1_kPa"), e.pair(k, "TAU_1_kPa"), e.pair(k, "SIG_2_kPa"),
                     e.pair(k, "TAU_2_kPa")},
                    what + " summary row " + std::to_string(k));
     if (origin) {
-        rep.expect("(/, ' COEF. OF CORRELATION FOR C = ZERO:', F10.6, F16.6)", {f("COFZRC_1"), f("COFZRC_2")}, what);
-        rep.expect("(/, ' REGR.FORCED THRO.ORIGIN.PHI (deg):', 3X, F7.3, 5(1X, F15.3))", {f("PHIZRC_1_deg"), f("PHIZRC_2_deg")}, what);
+        rep.expect(layouts::kThroughOriginCorrelation, {f("COFZRC_1"), f("COFZRC_2")}, what);
+        rep.expect(layouts::kThroughOriginPhi, {f("PHIZRC_1_deg"), f("PHIZRC_2_deg")}, what);
     }
     if (ordinary) {
-        rep.expect("(/, ' COEF. OF COR. WITH C, COFCOR:', 6F16.6)", {f("COFCOR_1"), f("COFCOR_2")}, what);
-        rep.expect("(/, ' ORDINARY LINEAR REGR.COHESN (kPa):', 3X, F7.3, 5(1X, F15.3))", {f("COHESN_1_kPa"), f("COHESN_2_kPa")}, what);
-        rep.expect("(22X, 'PHILRG (deg):', 3X, F7.3, 5(1X, F15.3))", {f("PHILRG_1_deg"), f("PHILRG_2_deg")}, what);
+        rep.expect(layouts::kOrdinaryCorrelation, {f("COFCOR_1"), f("COFCOR_2")}, what);
+        rep.expect(layouts::kOrdinaryCohesion, {f("COHESN_1_kPa"), f("COHESN_2_kPa")}, what);
+        rep.expect(layouts::kOrdinaryPhi, {f("PHILRG_1_deg"), f("PHILRG_2_deg")}, what);
     }
     if (power) {
-        rep.expect("(/, ' POWER CURVE FIT: COEF.OF COR:', 6F16.6)", {f("COFCOR_POWER_1"), f("COFCOR_POWER_2")}, what);
-        rep.expect("(28X, 'ACONST:', 3X, F7.4, 5(1X, F15.4))", {f("ACONST_1"), f("ACONST_2")}, what);
-        rep.expect("(28X, 'BEXPNT:', 3X, F7.4, 5(1X, F15.4))", {f("BEXPNT_1"), f("BEXPNT_2")}, what);
+        rep.expect(layouts::kPowerCurveCorrelation, {f("COFCOR_POWER_1"), f("COFCOR_POWER_2")}, what);
+        rep.expect(layouts::kPowerCurveAconst, {f("ACONST_1"), f("ACONST_2")}, what);
+        rep.expect(layouts::kPowerCurveBexpnt, {f("BEXPNT_1"), f("BEXPNT_2")}, what);
         auto s = [&](int k, const char* name) { return e.strength(k, name); };
-        rep.expect("(/, ' STRENGTH FOR FOLLOWING (S1+S3)/2:', 1X, 6(F6.1, 1X))",
+        rep.expect(layouts::kStrengthTableSig,
                    {s(1, "SIG_1_kPa"), s(2, "SIG_1_kPa"), s(3, "SIG_1_kPa"), s(4, "SIG_1_kPa"),
                     s(5, "SIG_1_kPa")},
                    what);
-        rep.expect("(1X, '((S1-S3)/2)F=', F6.4, '*SIG**', F6.4, ' : ', 6(F6.1, 1X))",
+        rep.expect(layouts::kStrengthTableTau,
                    {f("ACONST_1"), f("BEXPNT_1"), s(1, "TAU_1_kPa"), s(2, "TAU_1_kPa"),
                     s(3, "TAU_1_kPa"), s(4, "TAU_1_kPa"), s(5, "TAU_1_kPa")},
                    what);
@@ -332,8 +335,8 @@ TEST_P(ExportsReadBack, EveryValuePrintsAsTheReportPrintsIt) {
     BatchRequest req;
     req.inputs = {(dir / "IN.DAT").string()};
     req.report = (dir / "R.OUT").string();
-    req.csv_dir = (dir / "csv").string();
-    req.json = (dir / "r.json").string();
+    req.formats.set("--csv", (dir / "csv").string());
+    req.formats.set("--json", (dir / "r.json").string());
     ASSERT_EQ(run_batch(req), 0);
     const std::string report = slurp(dir / "R.OUT");
 

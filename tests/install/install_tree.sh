@@ -18,7 +18,7 @@ expected=$({
     usr/share/bash-completion/completions/dorvane usr/share/zsh/vendor-completions/_dorvane \
     usr/share/fish/vendor_completions.d/dorvane.fish \
     usr/share/lintian/overrides/dorvane \
-    $doc/README.md $doc/copyright $doc/changelog.gz $doc/changelog.Debian.gz $doc/docs/plots.png
+    $doc/README.md $doc/copyright $doc/changelog.gz $doc/changelog.Debian.gz $doc/docs/plots.png $doc/docs/data-dictionary.md
   (cd "$src" && ls examples/* | sed "s|^|$doc/|")
 } | sort)
 installed=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "readings_bench.h"
 #include "records/run_error.h"
@@ -13,60 +14,55 @@ namespace {
 
 InputUnit unit_of(const std::string& text) { return InputUnit(5, "/data/IN.DAT", text); }
 
-TEST(ReadReadings, StandardRecordSeparatedOnlyByColumns) {
-    // VOL1 and VOL2 touch MINUTE: columns 13-24 read "   510.512.0".
-    ReadingsBench b;
-    b.sp.NREAD = 1;
-    InputUnit in = unit_of(
-        "  50           510.512.0   1 .25     2.0   105.0    37.0\n");
-    read_readings(b.run, b.sp, b.r, in);
-    const Readings& r = b.r;
-    EXPECT_EQ(r.APP_SIG3[1].v, 50.0f);
-    EXPECT_EQ(r.DAY[1].v, 0.0f);
-    EXPECT_EQ(r.HOUR[1].v, 0.0f);
-    EXPECT_EQ(r.MINUTE[1].v, 5.0f);
-    EXPECT_EQ(r.VOL1[1].v, 10.5f);
-    EXPECT_EQ(r.VOL2[1].v, 12.0f);
-    EXPECT_EQ(r.VOLSEL[1].v, 1.0f);
-    EXPECT_EQ(r.PP[1].v, 0.25f);
-    EXPECT_EQ(r.PARA2[1].v, 2.0f);
-    EXPECT_EQ(r.S_DIAL[1].v, 105.0f);
-    EXPECT_EQ(r.PR_DIA[1].v, 37.0f);
-    EXPECT_EQ(r.PARA3[1].v, 0.0f);
-    EXPECT_EQ(r.RAMTRV[1].v, 0.0f);  // the ram travel belongs to the short layout
-}
-
-TEST(ReadReadings, ExtendedRecordInWiderColumns) {
-    ReadingsBench b;
-    b.run.in.MODE = 7.85f;
-    b.run.EXTFLG = 9.0f;
-    b.sp.NREAD = 1;
-    InputUnit in = unit_of(
-        "   80    1    2    3  4.5  5.5    2   60       2.5     123.4      45.6         1\n");
-    read_readings(b.run, b.sp, b.r, in);
-    const float want[] = {80, 1, 2, 3, 4.5f, 5.5f, 2, 60, 2.5f, 123.4f, 45.6f, 1};
-    const ReadingArray* fields[] = {&b.r.APP_SIG3, &b.r.DAY,    &b.r.HOUR,  &b.r.MINUTE,
-                                    &b.r.VOL1,     &b.r.VOL2,   &b.r.VOLSEL, &b.r.PP,
-                                    &b.r.PARA2,    &b.r.S_DIAL, &b.r.PR_DIA, &b.r.PARA3};
-    for (int k = 0; k < 12; ++k) EXPECT_EQ((*fields[k])[1].v, want[k]) << "field " << k + 1;
-}
-
-TEST(ReadReadings, ShortRecordTakesCellPressureAndRamTravel) {
-    ReadingsBench b;
-    b.run.in.MODE = 5.0f;
-    b.run.in.S3IPSI = 42.0f;
-    b.sp.NREAD = 1;
-    InputUnit in = unit_of(
-        "   1   2   3 4.5 5.5   2     0.6     100      20       1       1     7.5\n");
-    read_readings(b.run, b.sp, b.r, in);
-    const float want[] = {1, 2, 3, 4.5f, 5.5f, 2, 0.6f, 100, 20, 1, 1, 7.5f};
-    const ReadingArray* fields[] = {&b.r.DAY,    &b.r.HOUR,   &b.r.MINUTE, &b.r.VOL1,
-                                    &b.r.VOL2,   &b.r.VOLSEL, &b.r.PP,     &b.r.S_DIAL,
-                                    &b.r.PR_DIA, &b.r.PARA3,  &b.r.PPSEL,  &b.r.PPAUX};
-    for (int k = 0; k < 12; ++k) EXPECT_EQ((*fields[k])[1].v, want[k]) << "field " << k + 1;
-    EXPECT_EQ(b.r.APP_SIG3[1].v, 42.0f);
-    EXPECT_EQ(b.r.RAMTRV[1].v, 100.0f);
-    EXPECT_EQ(b.r.PARA2[1].v, 0.0f);
+// One reading record per layout, read by its columns alone, and the fields
+// each layout sets that its record does not carry.
+TEST(ReadReadings, OneRecordOfEachLayout) {
+    using F = ReadingArray Readings::*;
+    struct Expect {
+        F field;
+        float value;
+    };
+    struct Case {
+        const char* layout;
+        float mode, extflg;
+        std::string record;
+        std::vector<Expect> want;
+    };
+    const Case cases[] = {
+        // VOL1 and VOL2 touch MINUTE: columns 13-24 read "   510.512.0". The
+        // ram travel belongs to the short layout.
+        {"standard (8F4.0, 4F8.0)", 7.0f, 0.0f,
+         "  50           510.512.0   1 .25     2.0   105.0    37.0\n",
+         {{&Readings::APP_SIG3, 50}, {&Readings::DAY, 0}, {&Readings::HOUR, 0}, {&Readings::MINUTE, 5},
+          {&Readings::VOL1, 10.5f}, {&Readings::VOL2, 12}, {&Readings::VOLSEL, 1}, {&Readings::PP, 0.25f},
+          {&Readings::PARA2, 2}, {&Readings::S_DIAL, 105}, {&Readings::PR_DIA, 37}, {&Readings::PARA3, 0},
+          {&Readings::RAMTRV, 0}}},
+        {"extended (8F5.0, 4F10.0)", 7.85f, 9.0f,
+         "   80    1    2    3  4.5  5.5    2   60       2.5     123.4      45.6         1\n",
+         {{&Readings::APP_SIG3, 80}, {&Readings::DAY, 1}, {&Readings::HOUR, 2}, {&Readings::MINUTE, 3},
+          {&Readings::VOL1, 4.5f}, {&Readings::VOL2, 5.5f}, {&Readings::VOLSEL, 2}, {&Readings::PP, 60},
+          {&Readings::PARA2, 2.5f}, {&Readings::S_DIAL, 123.4f}, {&Readings::PR_DIA, 45.6f},
+          {&Readings::PARA3, 1}}},
+        // The short layout takes the test's cell pressure, and the ram
+        // travels with the dial.
+        {"short (6F4.0, 6F8.0)", 5.0f, 0.0f,
+         "   1   2   3 4.5 5.5   2     0.6     100      20       1       1     7.5\n",
+         {{&Readings::DAY, 1}, {&Readings::HOUR, 2}, {&Readings::MINUTE, 3}, {&Readings::VOL1, 4.5f},
+          {&Readings::VOL2, 5.5f}, {&Readings::VOLSEL, 2}, {&Readings::PP, 0.6f}, {&Readings::S_DIAL, 100},
+          {&Readings::PR_DIA, 20}, {&Readings::PARA3, 1}, {&Readings::PPSEL, 1}, {&Readings::PPAUX, 7.5f},
+          {&Readings::APP_SIG3, 42}, {&Readings::RAMTRV, 100}, {&Readings::PARA2, 0}}},
+    };
+    for (const Case& c : cases) {
+        ReadingsBench b;
+        b.run.in.MODE = c.mode;
+        b.run.EXTFLG = c.extflg;
+        b.run.in.S3IPSI = 42.0f;
+        b.sp.NREAD = 1;
+        InputUnit in = unit_of(c.record);
+        read_readings(b.run, b.sp, b.r, in);
+        for (size_t k = 0; k < c.want.size(); ++k)
+            EXPECT_EQ((b.r.*c.want[k].field)[1].v, c.want[k].value) << c.layout << ", expectation " << k + 1;
+    }
 }
 
 TEST(ReadReadings, ModeCode2ReadsTwoFreeFormatNumbers) {
@@ -88,13 +84,17 @@ TEST(ReadReadings, ModeCode2ReadsTwoFreeFormatNumbers) {
     EXPECT_EQ(in.line_number(), 3);
 }
 
-TEST(ReadReadings, FieldsNotCarriedAreZeroInEveryTest) {
+TEST(ReadReadings, EveryTestStartsFromNothing) {
     ReadingsBench b;
     b.sp.NREAD = 1;
     InputUnit first = unit_of("  50   1   2   3   4   5   2   6     2.0   105.0    37.0     1.0\n");
     read_readings(b.run, b.sp, b.r, first);
     ASSERT_EQ(b.r.PARA2[1].v, 2.0f);
-    b.r.COR_AR[1] = 9.0f;  // a result of the earlier test
+    b.r.COR_AR[1] = 9.0f;  // results and running values of the earlier test
+    b.r.KPLANE = 3;
+    b.r.VLEAK = 1.5f;
+    b.r.THOURS = 2.0f;
+    b.r.DIALCR = 4.0f;
 
     b.run.in.MODE = 2.0f;
     InputUnit second = unit_of("105 37\n");
@@ -104,6 +104,10 @@ TEST(ReadReadings, FieldsNotCarriedAreZeroInEveryTest) {
     EXPECT_EQ(b.r.PARA2[1].v, 0.0f);
     EXPECT_EQ(b.r.PARA3[1].v, 0.0f);
     EXPECT_EQ(b.r.COR_AR[1].v, 0.0f);
+    EXPECT_EQ(b.r.KPLANE, 0);
+    EXPECT_EQ(b.r.VLEAK.v, 0.0f);
+    EXPECT_EQ(b.r.THOURS.v, 0.0f);
+    EXPECT_EQ(b.r.DIALCR.v, 0.0f);
 }
 
 TEST(ReadReadings, ExactlyNreadRecordsFromTheReadingsCount) {
@@ -111,7 +115,7 @@ TEST(ReadReadings, ExactlyNreadRecordsFromTheReadingsCount) {
     b.run.in.RNREAD = 12.7f;
     b.run.in.H = 10.0f;
     Readings readings;
-    prepare_specimen(b.run, b.sp, readings);
+    prepare_specimen(b.run, b.sp);
     EXPECT_EQ(b.sp.NREAD, 12);
     EXPECT_EQ(b.sp.NREAD80, 10);
     std::string text;

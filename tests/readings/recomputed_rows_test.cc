@@ -45,7 +45,7 @@ std::string table_rows_of_run(const std::string& input) {
             case InputLayout::Extended: read_extended_records(run.in, in); break;
         }
         settle_apparatus(run, sp);
-        prepare_specimen(run, sp, r);
+        prepare_specimen(run, sp);
         read_readings(run, sp, r, in);
         reduce_readings(run, sp, r);
         std::string tables;

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "records/f_editing.h"
+#include "records/layout.h"
+#include "records/output_unit.h"
 
 namespace dorvane {
 namespace {
@@ -137,6 +139,34 @@ std::string engine_f(float v, int w, int d, bool& guards_intact) {
     return buffer.substr(kGuard, static_cast<std::size_t>(w));
 }
 
+// The editing that writes a field from its end may write anything in the
+// kFieldSlack bytes before the field, nothing else.
+bool ending_at_keeps_to_its_bytes(float v, int w, int d, const std::string& expected) {
+    std::string buffer(static_cast<std::size_t>(kFieldSlack + w + 8), '\x01');
+    char* end = buffer.data() + kFieldSlack + w;
+    edit_f_output_ending_at(end, v, w, d);
+    return buffer.compare(kFieldSlack, static_cast<std::size_t>(w), expected) == 0 &&
+           buffer.find_first_not_of('\x01', static_cast<std::size_t>(kFieldSlack + w)) == std::string::npos;
+}
+
+// A WRITE of ('<', Fw.d, '>'): the field edited inside a compiled record,
+// the literals around it intact.
+std::string written_record(float v, int w, int d) {
+    static std::vector<Layout> layouts = [] {
+        std::vector<Layout> all;
+        for (int width = 0; width <= 16; ++width)
+            for (int decimals = 0; decimals <= 9; ++decimals)
+                all.push_back(parse_layout("('<', F" + std::to_string(std::max(width, 1)) + "." +
+                                           std::to_string(decimals) + ", '>')"));
+        return all;
+    }();
+    std::string out;
+    OutputUnit unit(&out);
+    const OutItem item(Real{v});
+    unit.write(layouts[static_cast<std::size_t>(w * 10 + d)], std::span<const OutItem>(&item, 1));
+    return out;
+}
+
 struct HandCase {
     int w;
     int d;
@@ -250,13 +280,17 @@ TEST(FOutputReference, RandomCasesAgreeWithExactDecimalReference) {
         bool guards_intact = false;
         const std::string actual = engine_f(v, w, d, guards_intact);
         ++compared;
-        if (actual != expected || !guards_intact) {
+        // A WRITE of the field, for one case in eight: it costs more.
+        const bool other_paths_agree = ending_at_keeps_to_its_bytes(v, w, d, expected) &&
+                                       (i % 8 != 0 || written_record(v, w, d) == "<" + expected + ">\r\n");
+        if (actual != expected || !guards_intact || !other_paths_agree) {
             ++mismatches;
             char what[160];
             std::snprintf(what, sizeof what, "bits 0x%08X (%.9g) F%d.%d: engine \"", std::bit_cast<std::uint32_t>(v),
                           static_cast<double>(v), w, d);
             ADD_FAILURE() << what << actual << "\" reference \"" << expected << "\""
-                          << (guards_intact ? "" : " (wrote outside its field)");
+                          << (guards_intact ? "" : " (wrote outside its field)")
+                          << (other_paths_agree ? "" : " (editing from the end or in a WRITE differs)");
         }
     }
     std::cout << "F output: " << compared << " random cases compared with the exact decimal reference, "

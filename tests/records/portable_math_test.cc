@@ -9,7 +9,7 @@
 #include <random>
 
 #include "records/portable_math.h"
-#include "records/std_compat.h"
+#include "platform/std_compat.h"
 
 namespace dorvane {
 namespace {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,33 +76,91 @@ std::string written(const char* layout, std::initializer_list<OutItem> items) {
     return out;
 }
 
+// The rules of a WRITE, one case each: what the layout and items give.
 TEST(Write, LayoutRules) {
-    // Reversion, the stop at a data descriptor without an item, trailing X,
-    // slashes, literals with doubled apostrophes, nested groups.
-    EXPECT_EQ(written("(/, /, /)", {}), "\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(written("(F7.3, 5(1X, F15.3))", {Real(1.0f), Real(2.0f)}),
-              "  1.000           2.000\r\n");
-    EXPECT_EQ(written("(' *** ', A, ' :  ', A)", {"REPORT.OUT  ", "INPUT.DAT   "}),
-              " *** REPORT.OUT   :  INPUT.DAT   \r\n");
-    EXPECT_EQ(written("(3F4.1)", {Real(1.0f), Real(2.0f), Real(3.0f), Real(4.0f), Real(5.0f)}),
-              " 1.0 2.0 3.0\r\n 4.0 5.0\r\n");
-    EXPECT_EQ(written("(' A', 2(I3, 'x'), 5X)", {1, 2, 3}), " A  1x  2x\r\n  3x\r\n");
-    // Literals in a row are joined once parsed, but never across the point
-    // where reversion restarts.
-    EXPECT_EQ(written("(' A', 3('-'), 2X, ' B', 2('x', F4.1))", {Real(1.0f), Real(2.0f), Real(3.0f)}),
-              " A---   Bx 1.0x 2.0\r\nx 3.0x\r\n");
-    // Records wider than the buffer they are formed in go out in pieces.
-    std::string long_text(600, 'a');
-    EXPECT_EQ(written("(A, 300('-'), F6.2, 2X, A)", {long_text, Real(1.5f), "END"}),
-              long_text + std::string(300, '-') + "  1.50  END\r\n");
-    EXPECT_EQ(written("(3X, 700('='))", {}), "   " + std::string(700, '=') + "\r\n");
-    EXPECT_EQ(written("(1X, 'IT''S', 3X)", {}), " IT'S\r\n");
-    EXPECT_EQ(written("(2(2('-'), '+'))", {}), "--+--+\r\n");
-    EXPECT_EQ(written("(F4.1, 1X, F4.1)", {Real(100.0f), Real(1.0f)}), "****  1.0\r\n");
-    EXPECT_EQ(written("(/, ' T=', F7.2, ' H', /)", {Real(1.5f)}), "\r\n T=   1.50 H\r\n\r\n");
-    EXPECT_EQ(written("('X', F5.1, 'Y')", {}), "X\r\n");
-    EXPECT_EQ(written("(A4)", {"ABCDEF"}), "ABCD\r\n");
-    EXPECT_EQ(written("(24('*  '))", {}), [] { std::string s; for (int i = 0; i < 24; ++i) s += "*  "; return s + "\r\n"; }());
+    const std::string long_text(600, 'a');
+    std::string stars;
+    for (int i = 0; i < 24; ++i) stars += "*  ";
+    struct Case {
+        const char* rule;
+        const char* layout;
+        std::vector<OutItem> items;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"slashes: empty records", "(/, /, /)", {}, "\r\n\r\n\r\n\r\n"},
+        {"the stop at a data descriptor without an item", "(F7.3, 5(1X, F15.3))", {Real(1.0f), Real(2.0f)},
+         "  1.000           2.000\r\n"},
+        {"A editing of whole texts", "(' *** ', A, ' :  ', A)", {"REPORT.OUT  ", "INPUT.DAT   "},
+         " *** REPORT.OUT   :  INPUT.DAT   \r\n"},
+        {"reversion to the start", "(3F4.1)", {Real(1.0f), Real(2.0f), Real(3.0f), Real(4.0f), Real(5.0f)},
+         " 1.0 2.0 3.0\r\n 4.0 5.0\r\n"},
+        {"reversion into a group; trailing X dropped", "(' A', 2(I3, 'x'), 5X)", {1, 2, 3},
+         " A  1x  2x\r\n  3x\r\n"},
+        // Literals in a row are joined once parsed, but never across the
+        // point where reversion restarts.
+        {"joined literals and reversion", "(' A', 3('-'), 2X, ' B', 2('x', F4.1))",
+         {Real(1.0f), Real(2.0f), Real(3.0f)}, " A---   Bx 1.0x 2.0\r\nx 3.0x\r\n"},
+        // Records wider than the buffer they are formed in go out in pieces.
+        {"a record wider than the buffer", "(A, 300('-'), F6.2, 2X, A)", {long_text, Real(1.5f), "END"},
+         long_text + std::string(300, '-') + "  1.50  END\r\n"},
+        {"a repeated literal wider than the buffer", "(3X, 700('='))", {}, "   " + std::string(700, '=') + "\r\n"},
+        {"doubled apostrophes; trailing X", "(1X, 'IT''S', 3X)", {}, " IT'S\r\n"},
+        {"nested groups", "(2(2('-'), '+'))", {}, "--+--+\r\n"},
+        {"a value too wide for its field", "(F4.1, 1X, F4.1)", {Real(100.0f), Real(1.0f)}, "****  1.0\r\n"},
+        {"slashes around a record", "(/, ' T=', F7.2, ' H', /)", {Real(1.5f)}, "\r\n T=   1.50 H\r\n\r\n"},
+        {"no item: the literals before the first descriptor", "('X', F5.1, 'Y')", {}, "X\r\n"},
+        {"A with a width cuts the text", "(A4)", {"ABCDEF"}, "ABCD\r\n"},
+        {"a repeated literal", "(24('*  '))", {}, stars + "\r\n"},
+        // Fields of every kind between literals and blanks; an integer item
+        // of an F field.
+        {"fields of every kind", "('[', I4, 2X, A6, F6.2, ']', 3X)", {-12, "AB", 7}, "[ -12  AB      7.00]\r\n"},
+        {"fields side by side", "(F4.1, 'x', F3.0, F9.8)", {Real(-0.06f), Real(-0.4f), Real(0.5f)},
+         "-0.1x 0..50000000\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        OutputUnit unit(&out);
+        unit.write(layout_of(c.layout), c.items);
+        EXPECT_EQ(out, c.record) << c.rule << ": " << c.layout;
+    }
+}
+
+// Records written to a file go out in whole blocks, a record that crosses
+// the end of a block split between two: the file holds what memory holds,
+// also through a stream without a file descriptor.
+TEST(Write, ToFileInBlocks) {
+    std::FILE* f = std::tmpfile();
+    char* stream_text = nullptr;
+    size_t stream_size = 0;
+    std::FILE* stream = open_memstream(&stream_text, &stream_size);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(stream, nullptr);
+    std::string expected;
+    {
+        OutputUnit to_memory(&expected);
+        OutputUnit to_file(6, "/d/OUT.REP", f);
+        OutputUnit to_stream(7, "/d/STREAM", stream);
+        const std::string wide(3 * OutputUnit::kBlock / 2, 'w');
+        for (int i = 0; i < 3000; ++i) {
+            for (OutputUnit* unit : {&to_memory, &to_file, &to_stream}) {
+                unit->write("(F7.2, F9.1, I6, ' END')", {Real(i * 0.25f), Real(-i * 1.5f), i});
+                if (i == 1000) unit->write("(A)", {wide});
+            }
+        }
+        to_file.flush();
+        to_stream.flush();
+    }
+    std::rewind(f);
+    std::string in_file(expected.size() + 1, '\0');
+    in_file.resize(std::fread(in_file.data(), 1, in_file.size(), f));
+    std::fclose(f);
+    std::fclose(stream);
+    const std::string in_stream(stream_text, stream_size);
+    std::free(stream_text);
+    EXPECT_EQ(in_file.size(), expected.size());
+    EXPECT_TRUE(in_file == expected);
+    EXPECT_TRUE(in_stream == expected);
 }
 
 InputUnit input(std::string text) { return InputUnit(5, "/d/IN.DAT", std::move(text)); }

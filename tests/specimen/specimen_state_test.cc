@@ -49,13 +49,12 @@ Run extended_run() {
 struct Prepared {
     dorvane::Run run;
     Specimen s;
-    Readings r;
 };
 
 Prepared prepare(Run run) {
-    Prepared p{run, {}, {}};
+    Prepared p{run, {}};
     settle_apparatus(p.run, p.s);
-    prepare_specimen(p.run, p.s, p.r);
+    prepare_specimen(p.run, p.s);
     return p;
 }
 
@@ -337,27 +336,17 @@ TEST(PrepareSpecimen, ReadingCounts) {
     EXPECT_EQ(truncate_to_int(-1e20), -2147483647 - 1);
 }
 
-TEST(PrepareSpecimen, AdvancesTheTestCounterAndClearsTheReduction) {
+TEST(PrepareSpecimen, AdvancesTheTestCounter) {
     dorvane::Run run = standard_run();
     Specimen s;
-    Readings r;
-    r.KPLANE = 3;
-    r.VLEAK = 1.5f;
-    r.THOURS = 2.0f;
-    r.DIALCR = 4.0f;
     for (int test = 1; test <= 2; ++test) {
         dorvane::Run one = run;
         one.NTEST = run.NTEST;
         settle_apparatus(one, s);
-        prepare_specimen(one, s, r);
+        prepare_specimen(one, s);
         EXPECT_EQ(one.NTEST, test);
-        EXPECT_EQ(one.NTESTS, test);
         run.NTEST = one.NTEST;
     }
-    EXPECT_EQ(r.KPLANE, 0);
-    EXPECT_EQ(r.VLEAK.v, 0.0f);
-    EXPECT_EQ(r.THOURS.v, 0.0f);
-    EXPECT_EQ(r.DIALCR.v, 0.0f);
 }
 
 }  // namespace

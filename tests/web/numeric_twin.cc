@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "decimal/shortest_float_text.h"
+#include "platform/std_compat.h"
 #include "records/portable_math.h"
-#include "records/std_compat.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ std::string bits(double v) {
 }
 
 std::string float_text(float v) {
-    char text[64];
-    const auto r = dorvane::charconv::to_chars(text, text + sizeof text, v);
-    return std::string(text, r.ptr);
+    std::string text;
+    dorvane::decimal::append_shortest_float(text, v);
+    return text;
 }
 
 // Floats the shortest text is hard on: powers of two (a lopsided

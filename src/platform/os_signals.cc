@@ -1,4 +1,4 @@
-#include "records/os_signals.h"
+#include "platform/os_signals.h"
 
 namespace dorvane::os_signals {
 

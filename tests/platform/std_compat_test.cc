@@ -8,51 +8,12 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "records/std_compat.h"
+#include "platform/std_compat.h"
 
 namespace dorvane {
 namespace {
-
-std::string standard_text(float v) {
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
-}
-
-std::string fallback_text(float v) {
-    char text[64];
-    return std::string(text, fallback::to_chars(text, text + sizeof text, v).ptr);
-}
-
-// The hard floats (powers of two, whose interval is lopsided, and their
-// neighbours; powers of ten; integers about 2^24), then random bit patterns
-// over the whole range and decimals of the exports' size.
-TEST(StdCompat, ShortestFloatTextIsTheStandardOne) {
-    std::vector<float> values = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, -NAN, 2097152.25f, 1.2345679e10f};
-    for (int e = -149; e <= 127; ++e)
-        for (float v : {std::ldexp(1.0f, e), std::nextafter(std::ldexp(1.0f, e), 0.0f),
-                        std::nextafter(std::ldexp(1.0f, e), INFINITY)})
-            values.push_back(v);
-    for (float p = 1e-45f; p < 1e38f; p *= 10) values.push_back(p);
-    for (int i = (1 << 24) - 100; i < (1 << 24) + 100; ++i) values.push_back(static_cast<float>(i));
-    std::mt19937 rnd(20261212);
-    for (int i = 0; i < 200000; ++i) values.push_back(bit_cast<float>(static_cast<uint32_t>(rnd())));
-    for (int i = 0; i < 100000; ++i) values.push_back(static_cast<float>((static_cast<int>(rnd() % 2000000) - 1000000) / 1000.0));
-    int differ = 0;
-    for (float v : values) {
-        const std::string text = fallback_text(v);
-        if (text == standard_text(v)) continue;
-        ADD_FAILURE() << "bits " << std::hex << bit_cast<uint32_t>(v) << ": " << text << ", not " << standard_text(v);
-        if (++differ == 10) break;
-    }
-}
-
-TEST(StdCompat, ShortestFloatTextTooLongForTheBuffer) {
-    char text[5];
-    const auto r = fallback::to_chars(text, text + sizeof text, 0.123456f);
-    EXPECT_EQ(r.ec, std::errc::value_too_large);
-    EXPECT_EQ(r.ptr, text + sizeof text);
-}
 
 TEST(StdCompat, FixedDoubleTextIsTheStandardOne) {
     std::mt19937_64 rnd(7);

@@ -1,8 +1,9 @@
 // What the C++ library of the web build (emscripten's libc++) lacks:
 // std::bit_cast, and std::to_chars / std::from_chars of floating-point
-// values. Where the library has them (libstdc++) the standard functions are
-// used; the fallbacks are built everywhere, so that the tests hold them
-// against the standard ones byte for byte.
+// values (the shortest text of a float is decimal/shortest_float_text.h's).
+// Where the library has them (libstdc++) the standard functions are used;
+// the fallbacks are built everywhere, so that the tests hold them against
+// the standard ones byte for byte.
 #pragma once
 
 #include <charconv>
@@ -16,12 +17,6 @@ constexpr To bit_cast(const From& from) noexcept {
 }
 
 namespace fallback {
-
-// std::to_chars(first, last, v): the shortest decimal that reads back to v
-// (the nearest to v among them, a tie to even), fixed or scientific,
-// whichever is shorter, fixed when both are as long; an integer written
-// fixed is v's exact value. 1e-5f -> "1e-05", 1.25e-4f -> "0.000125".
-std::to_chars_result to_chars(char* first, char* last, float v);
 
 // std::to_chars(first, last, v, std::chars_format::fixed, precision).
 std::to_chars_result to_chars(char* first, char* last, double v, std::chars_format fixed, int precision);

@@ -1,0 +1,98 @@
+#include "decimal/fixed_point_text.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "decimal/decimal_digits.h"
+#include "platform/std_compat.h"
+
+namespace dorvane::decimal {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr uint64_t kPow10[] = {1ull,         10ull,         100ull,         1000ull,
+                               10000ull,     100000ull,     1000000ull,     10000000ull,
+                               100000000ull, 1000000000ull, 10000000000ull, 100000000000ull};
+
+// Values the exact integer arithmetic below does not take: what snprintf
+// writes is the text by definition.
+[[gnu::noinline]] char* write_by_snprintf(char* out, double v, int decimals) {
+    const int n = std::snprintf(out, static_cast<size_t>(fixed_point_room(decimals)), "%.*f", decimals, v);
+    return out + n;
+}
+
+// |v| = m * 2^-shift with m < 2^53: |v| * 10^D rounded to an integer, the
+// remainder exactly one half going to the even neighbour, as glibc rounds
+// the exact binary value in the default mode. m * 10^D < 2^90 is exact in
+// 128 bits. D is a template argument: the divisions by 10^D are constant.
+template <int D>
+char* write_scaled(char* out, uint64_t m, int shift) {
+    u128 q = static_cast<u128>(m) * kPow10[D];
+    if (shift >= 128) {
+        q = 0;  // q < 2^90 <= 2^(shift-1): below one half
+    } else if (shift > 0) {
+        const u128 remainder = q & ((u128{1} << shift) - 1);
+        const u128 half = u128{1} << (shift - 1);
+        q >>= shift;
+        if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+    }
+    // The usual value fits 64 bits, where dividing by a constant is cheap.
+    uint64_t integer_part, fraction;
+    if (static_cast<uint64_t>(q >> 64) == 0) {
+        integer_part = static_cast<uint64_t>(q) / kPow10[D];
+        fraction = static_cast<uint64_t>(q) % kPow10[D];
+    } else {
+        integer_part = static_cast<uint64_t>(q / kPow10[D]);  // below 2^53
+        fraction = static_cast<uint64_t>(q % kPow10[D]);
+    }
+    out = write_integer(out, integer_part);
+    if constexpr (D == 0) {
+        return out;
+    } else {
+        *out++ = '.';
+        write_digits_ending_at(out + D, fraction, D);
+        return out + D;
+    }
+}
+
+}  // namespace
+
+char* write_fixed_point(char* out, double v, int decimals) {
+    const uint64_t bits = bit_cast<uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    decimals = decimals < 0 ? 0 : decimals > 100 ? 100 : decimals;
+    // From 2^53 on (and for infinities and NaN), and past 11 decimals.
+    if (biased >= 1023 + 53 || decimals > 11) return write_by_snprintf(out, v, decimals);
+    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+    int shift = 1074;
+    if (biased != 0) {
+        m |= uint64_t{1} << 52;
+        shift = 1075 - biased;  // at least 0 here
+    }
+    if (bits >> 63) *out++ = '-';  // -0.0 and negative values that round to 0 keep their sign
+    switch (decimals) {
+        case 0: return write_scaled<0>(out, m, shift);
+        case 1: return write_scaled<1>(out, m, shift);
+        case 2: return write_scaled<2>(out, m, shift);
+        case 3: return write_scaled<3>(out, m, shift);
+        case 4: return write_scaled<4>(out, m, shift);
+        case 5: return write_scaled<5>(out, m, shift);
+        case 6: return write_scaled<6>(out, m, shift);
+        case 7: return write_scaled<7>(out, m, shift);
+        case 8: return write_scaled<8>(out, m, shift);
+        case 9: return write_scaled<9>(out, m, shift);
+        case 10: return write_scaled<10>(out, m, shift);
+        default: return write_scaled<11>(out, m, shift);
+    }
+}
+
+void append_fixed_point(std::string& out, double v, int decimals) {
+    char text[fixed_point_room(100)];
+    out.append(text, write_fixed_point(text, v, decimals));
+}
+
+}  // namespace dorvane::decimal

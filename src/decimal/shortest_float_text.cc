@@ -1,0 +1,256 @@
+#include "decimal/shortest_float_text.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "decimal/decimal_digits.h"
+#include "platform/std_compat.h"
+
+namespace dorvane::decimal {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+// floor(e log10 2), floor(log10(3/4 2^e)) and floor(e log2 10), exact for
+// every exponent a float has (fixed-point approximations of the logarithms).
+constexpr int floor_log10_pow2(int e) { return static_cast<int>((int64_t{e} * 661971961083) >> 41); }
+constexpr int floor_log10_three_quarters_pow2(int e) {
+    return static_cast<int>((int64_t{e} * 661971961083 - 274743187321) >> 41);
+}
+constexpr int floor_log2_pow10(int e) { return static_cast<int>((int64_t{e} * 913124641741) >> 38); }
+
+// A 256-bit unsigned integer, only as wide and as fast as building the
+// table below at compile time needs.
+struct Wide {
+    std::array<uint32_t, 8> limb{};  // least significant first
+
+    constexpr void times10() {
+        uint64_t carry = 0;
+        for (uint32_t& l : limb) {
+            carry += uint64_t{l} * 10;
+            l = static_cast<uint32_t>(carry);
+            carry >>= 32;
+        }
+    }
+    constexpr int bit_length() const {
+        for (int i = 7; i >= 0; --i)
+            if (limb[static_cast<size_t>(i)] != 0) return 32 * i + 32 - std::countl_zero(limb[static_cast<size_t>(i)]);
+        return 0;
+    }
+    constexpr bool bit(int i) const { return (limb[static_cast<size_t>(i / 32)] >> (i % 32)) & 1u; }
+    constexpr void twice() {
+        for (int i = 7; i > 0; --i)
+            limb[static_cast<size_t>(i)] = (limb[static_cast<size_t>(i)] << 1) | (limb[static_cast<size_t>(i - 1)] >> 31);
+        limb[0] <<= 1;
+    }
+    constexpr bool at_least(const Wide& o) const {
+        for (int i = 7; i >= 0; --i)
+            if (limb[static_cast<size_t>(i)] != o.limb[static_cast<size_t>(i)])
+                return limb[static_cast<size_t>(i)] > o.limb[static_cast<size_t>(i)];
+        return true;
+    }
+    constexpr void subtract(const Wide& o) {
+        int64_t borrow = 0;
+        for (size_t i = 0; i < 8; ++i) {
+            int64_t d = int64_t{limb[i]} - o.limb[i] - borrow;
+            borrow = d < 0 ? 1 : 0;
+            limb[i] = static_cast<uint32_t>(d + (borrow << 32));
+        }
+    }
+};
+
+// The powers of ten a float needs, 10^e for e from -31 to 45, each as
+// floor(10^e 2^(62 - floor_log2_pow10(e))) + 1: 63 bits, a little above
+// the true value. Built in few steps, as compilers bound the work of a
+// constant expression.
+constexpr int kMinPower = -31;
+constexpr int kMaxPower = 45;
+constexpr auto kPow10Above = [] {
+    std::array<uint64_t, kMaxPower - kMinPower + 1> table{};
+    Wide power;  // 10^e, e = 0, 1, ...
+    power.limb[0] = 1;
+    for (int e = 0; e <= kMaxPower; ++e, power.times10()) {
+        uint64_t g = 0;  // the 63 leading bits
+        for (int i = power.bit_length() - 1, n = 0; n < 63; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
+        table[static_cast<size_t>(e - kMinPower)] = g + 1;
+    }
+    Wide divisor;  // 10^-e, e = -1, -2, ...
+    divisor.limb[0] = 1;
+    for (int e = -1; e >= kMinPower; --e) {
+        divisor.times10();
+        // 2^k / 10^-e with k = 62 - floor_log2_pow10(e), a quotient below
+        // 2^63: the division starts from 2^(k-63), which is below the
+        // divisor, and takes the 63 bits of the quotient one at a time.
+        const int k = 62 - floor_log2_pow10(e);
+        Wide rest;
+        rest.limb[static_cast<size_t>((k - 63) / 32)] = 1u << ((k - 63) % 32);
+        uint64_t g = 0;
+        for (int n = 0; n < 63; ++n) {
+            rest.twice();
+            g <<= 1;
+            if (rest.at_least(divisor)) {
+                rest.subtract(divisor);
+                g |= 1;
+            }
+        }
+        table[static_cast<size_t>(e - kMinPower)] = g + 1;
+    }
+    return table;
+}();
+static_assert(kPow10Above[0 - kMinPower] == (uint64_t{1} << 62) + 1);
+static_assert(kPow10Above[1 - kMinPower] == (uint64_t{5} << 60) + 1);
+
+constexpr int kMinExponent = -149;          // of the significand's last bit
+constexpr uint32_t kHiddenBit = 1u << 23;
+
+// value = digits * 10^exponent.
+struct Decimal {
+    uint32_t digits;
+    int exponent;
+};
+
+// The 64 high bits of g * cp, shifted right by 31 more, rounded to odd.
+uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
+    const uint64_t x = static_cast<uint64_t>((static_cast<u128>(g) * cp) >> 64);
+    return static_cast<uint32_t>((x >> 31) | (((x & 0xffffffffu) + 0xffffffffu) >> 32));
+}
+
+// The shortest decimal in the rounding interval of c * 2^q, the nearest to
+// it when there are several, a tie to even (the method of R. Giulietti's
+// "The Schubfach way to render doubles", for 32-bit floats).
+Decimal to_decimal(int q, uint32_t c) {
+    const uint32_t out = c & 1u;  // an odd significand: the interval's bounds do not round back
+    const uint64_t cb = uint64_t{c} << 2;
+    const uint64_t cbr = cb + 2;
+    uint64_t cbl;
+    int k;
+    if (c != kHiddenBit || q == kMinExponent) {
+        cbl = cb - 2;
+        k = floor_log10_pow2(q);
+    } else {  // a power of two: the interval below is half as wide
+        cbl = cb - 1;
+        k = floor_log10_three_quarters_pow2(q);
+    }
+    const int h = q + floor_log2_pow10(-k) + 33;
+    const uint64_t g = kPow10Above[static_cast<size_t>(-k - kMinPower)];
+    const uint32_t vb = scaled_to_odd(g, cb << h);
+    const uint32_t vbl = scaled_to_odd(g, cbl << h);
+    const uint32_t vbr = scaled_to_odd(g, cbr << h);
+
+    const uint32_t s = vb >> 2;
+    // One digit fewer, when exactly one of its two neighbours is inside
+    // (tried from two digits on: the least subnormals have one-digit
+    // decimals, 2.8e-45 is written 3e-45).
+    if (s >= 10) {
+        const uint32_t sp10 = 10 * (s / 10);
+        const uint32_t tp10 = sp10 + 10;
+        const bool upin = vbl + out <= sp10 << 2;
+        const bool wpin = (tp10 << 2) + out <= vbr;
+        if (upin != wpin) return {upin ? sp10 : tp10, k};
+    }
+    const uint32_t t = s + 1;
+    const bool uin = vbl + out <= s << 2;
+    const bool win = (t << 2) + out <= vbr;
+    if (uin != win) return {uin ? s : t, k};
+    const int64_t cmp = int64_t{vb} - int64_t{(s + t) << 1};  // vb against the midpoint of s and t
+    return {cmp < 0 || (cmp == 0 && (s & 1u) == 0) ? s : t, k};
+}
+
+// The shortest decimal of a finite, non-zero float (its sign aside); its
+// digits may end in zeros.
+Decimal shortest_decimal(uint32_t bits) {
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    const uint32_t fraction = bits & 0x7fffffu;
+    Decimal d;
+    if (biased != 0) {
+        const int q = biased - 150;
+        const uint32_t c = kHiddenBit | fraction;
+        if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
+            d = {c >> -q, 0};  // a small integer is its own shortest decimal
+        } else {
+            d = to_decimal(q, c);
+        }
+    } else {
+        d = to_decimal(kMinExponent, fraction);
+    }
+    return d;
+}
+
+// The exact value of a float that is an integer below 2^64.
+uint64_t integer_value(uint32_t bits) {
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    const uint64_t c = kHiddenBit | (bits & 0x7fffffu);
+    const int q = biased - 150;
+    return q >= 0 ? c << q : c >> -q;
+}
+
+}  // namespace
+
+char* write_shortest_float(char* out, float v) {
+    const uint32_t bits = bit_cast<uint32_t>(v);
+    if (bits >> 31) *out++ = '-';
+    const uint32_t magnitude = bits & 0x7fffffffu;
+    if (magnitude >= 0x7f800000u) {
+        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
+        std::memcpy(out, word, 3);
+        return out + 3;
+    }
+    if (magnitude == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    const Decimal d = shortest_decimal(magnitude);  // digits < 2^29
+    // The nine digits in characters, leading and trailing zeros included,
+    // then the n significant ones found from the zero bytes at either end.
+    const uint64_t low = eight_digits(d.digits % 100000000);
+    const uint32_t top = d.digits / 100000000;
+    char nine[24] = {};
+    nine[0] = static_cast<char>('0' + top);
+    store8(nine + 1, low | kEightZeros);
+    const int first = top != 0 ? 0 : 1 + (std::countr_zero(low) >> 3);  // low != 0 when top == 0
+    const int trailing = low == 0 ? 8 : std::countl_zero(low) >> 3;
+    const char* digits = nine + first;
+    const int n = 9 - first - trailing;
+    const int e = d.exponent + trailing + n - 1;  // the exponent of the scientific form
+
+    // Fixed when not longer than scientific (d[.ddd]e+XX, |e| < 100). The
+    // pieces are copied eight bytes at a time: what is copied past the end
+    // is overwritten or lies past the text, in the room the caller gave.
+    const int scientific_length = n + (n > 1 ? 1 : 0) + 4;
+    const int fixed_length = e >= 0 ? (e >= n - 1 ? e + 1 : n + 1) : n + 1 - e;
+    if (fixed_length <= scientific_length) {
+        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= 0) {  // ddd.ddd, at most 8 digits on either side
+            std::memcpy(out, digits, 8);
+            out[e + 1] = '.';
+            std::memcpy(out + e + 2, digits + e + 1, 8);
+            return out + n + 1;
+        }
+        const int zeros = -e - 1;  // 0.000ddd: at most 3 zeros, or scientific is shorter
+        std::memcpy(out, "0.000000", 8);
+        std::memcpy(out + 2 + zeros, digits, 16);
+        return out + 2 + zeros + n;
+    }
+    out[0] = digits[0];  // d.ddde-XX
+    if (n > 1) {
+        out[1] = '.';
+        std::memcpy(out + 2, digits + 1, 8);
+        out += n + 1;
+    } else {
+        out += 1;
+    }
+    out[0] = 'e';
+    out[1] = e < 0 ? '-' : '+';
+    std::memcpy(out + 2, &kDigitPairs[static_cast<size_t>(2 * (e < 0 ? -e : e))], 2);
+    return out + 4;
+}
+
+void append_shortest_float(std::string& out, float v) {
+    char text[kShortestFloatRoom];
+    out.append(text, write_shortest_float(text, v));
+}
+
+}  // namespace dorvane::decimal
