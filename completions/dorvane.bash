@@ -16,9 +16,13 @@ _dorvane() {
             COMPREPLY=()
             return 0
             ;;
+        --test-type)
+            COMPREPLY=($(compgen -W $'UU\nCU\nCD' -- "$cur"))
+            return 0
+            ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--explain\n--explain-test\n--strict\n-h\n--help\n--version' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--out-dir\n--csv\n--json\n--html\n--svg\n--test-type\n--explain\n--explain-test\n--strict\n-h\n--help\n--version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
     fi

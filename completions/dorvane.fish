@@ -6,6 +6,7 @@ complete -c dorvane -l csv -x -a '(__fish_complete_directories)' -d 'Folder of t
 complete -c dorvane -l json -r -F -d 'JSON export (with --out-dir a folder)'
 complete -c dorvane -l html -r -F -d 'HTML page with the charts (with --out-dir a folder)'
 complete -c dorvane -l svg -x -a '(__fish_complete_directories)' -d 'Folder of the charts as SVG files'
+complete -c dorvane -l test-type -x -a 'UU CU CD' -d 'Test type of every test in the exports'
 complete -c dorvane -l explain -r -F -d 'Show how a run reads the input file'
 complete -c dorvane -l strict -d 'Status 3 when the input gave warnings'
 complete -c dorvane -l explain-test -x -d 'With --explain: test N only'

@@ -56,7 +56,8 @@ inline std::string broken_contract(const fs::path& dir, int status, int explain_
     if (page.size() < end.size() || page.compare(page.size() - end.size(), end.size(), end) != 0)
         return "the page does not end";
     if ((page.find("<p class=\"error\">") != std::string::npos) != (status == 1)) return "the page's error line";
-    for (const char* table : {"readings.csv", "tests.csv", "envelope.csv"}) {
+    for (const char* table : {"readings.csv", "tests.csv", "envelope.csv", "summary.csv", "readings_si.csv", "fits.csv",
+                              "failure_points.csv", "strength_table.csv"}) {
         const std::string csv = file_text(dir / "csv" / table);
         if (!valid_utf8(csv)) return std::string(table) + " is not UTF-8";
         if (csv.size() < 2 || csv.compare(csv.size() - 2, 2, "\r\n") != 0) return std::string(table) + " ends mid-record";

@@ -23,7 +23,8 @@ using Exporters = std::vector<std::unique_ptr<Exporter>>;
 Exporters exporters_of(const BatchRequest& req, const RunOutputs& outputs) {
     Exporters exporters;
     for (const ExportFormat* format : export_formats())
-        if (req.formats.given(format->options.front().flag)) exporters.push_back(format->make(req.formats, outputs));
+        if (format->make && req.formats.given(format->options.front().flag))
+            exporters.push_back(format->make(req.formats, outputs));
     return exporters;
 }
 

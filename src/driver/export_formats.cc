@@ -2,6 +2,7 @@
 
 #include "export/csv_export.h"
 #include "export/json_export.h"
+#include "export/series_options.h"
 #include "plot/html_report.h"
 #include "plot/svg_files.h"
 
@@ -15,6 +16,7 @@ const ExportFormat* const kFormats[] = {
     &kJsonFormat,
     &plot::kHtmlFormat,
     &plot::kSvgFormat,
+    &kSeriesOptions,
 };
 
 }  // namespace

@@ -19,23 +19,35 @@ AllTestsTable natural_logs(const AllTestsTable& t, int n) {
     return l;
 }
 
+// The passes of the routine over rows 1..n; their lines go to rep when given.
+void envelope_passes(const Run& run, int n, Envelope& env, OutputUnit* rep) {
+    const auto pass = [&](const AllTestsTable& sig, const AllTestsTable& tau) {
+        if (rep) envelope_routine(sig, tau, n, run, env, *rep);
+        else fit_envelopes(sig, tau, n, run.REGOPT, run.PI, env);
+    };
+    pass(env.SIGALL, env.TAUALL);
+    env.COFLIN = env.COFCOR;
+    if (!fits_selected(run.REGOPT).power_curve) return;
+
+    env.KPASS = EnvelopePass::PowerCurve;
+    // The last row's effective SIG, before any logarithm.
+    env.SIGTOP = env.SIGALL.at(n, 1);
+    env.LSIGALL = natural_logs(env.SIGALL, n);
+    env.LTAUALL = natural_logs(env.TAUALL, n);
+    pass(env.LSIGALL, env.LTAUALL);
+}
+
 }  // namespace
 
 void end_of_run(const Run& run, Envelope& env, OutputUnit& rep) {
     env.KPASS = EnvelopePass::Linear;
-    const FitsRun fits = fits_run(run);
-    if (!fits.any) return;
-    const int n = run.NTEST;
-    envelope_routine(env.SIGALL, env.TAUALL, n, run, env, rep);
-    env.COFLIN = env.COFCOR;
-    if (!fits.power_curve) return;
+    if (!fits_run(run).any) return;
+    envelope_passes(run, run.NTEST, env, &rep);
+}
 
-    env.KPASS = EnvelopePass::PowerCurve;
-    // The last test's effective SIG at failure, before any logarithm.
-    env.SIGTOP = env.SIGALL.at(n, 1);
-    env.LSIGALL = natural_logs(env.SIGALL, n);
-    env.LTAUALL = natural_logs(env.TAUALL, n);
-    envelope_routine(env.LSIGALL, env.LTAUALL, n, run, env, rep);
+void fit_rows(const Run& run, int n, Envelope& env) {
+    env.KPASS = EnvelopePass::Linear;
+    envelope_passes(run, n, env, nullptr);
 }
 
 }  // namespace dorvane

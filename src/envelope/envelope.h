@@ -71,4 +71,9 @@ void store_test_result(const Run& run, const Readings& rd, Envelope& env,
 // for regression options 4 and 5 the power-curve pass over the logarithms.
 void end_of_run(const Run& run, Envelope& env, OutputUnit& rep);
 
+// The same passes over rows 1..n (n >= 2) of env's tables, with the run's
+// regression option, writing nothing: for other points than the report's
+// (the fits of the deliverables' second failure criterion).
+void fit_rows(const Run& run, int n, Envelope& env);
+
 }  // namespace dorvane

@@ -21,9 +21,17 @@ void RunWarnings::observe(const RecordSeen& r) {
         if (f.severity != Severity::Warning) continue;
         if (++warnings_.count > kShownWarnings) continue;
         const std::string subject = checks_.subject(f);
-        InputWarning w{r.line, f.column, checks_.role() + (subject.empty() ? "" : ", " + subject) + ": " + f.text};
-        print_("dorvane: " + path_ + ":" + std::to_string(w.line) +
-               (w.column > 0 ? ":" + std::to_string(w.column) : "") + ": warning: " + w.text);
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap in
+        // chains of operator+ on temporaries (-Wrestrict).
+        std::string text = checks_.role();
+        if (!subject.empty()) text.append(", ").append(subject);
+        text.append(": ").append(f.text);
+        InputWarning w{r.line, f.column, std::move(text)};
+        std::string line = "dorvane: ";
+        line.append(path_).append(":").append(std::to_string(w.line));
+        if (w.column > 0) line.append(":").append(std::to_string(w.column));
+        line.append(": warning: ").append(w.text);
+        print_(line);
         warnings_.shown.push_back(std::move(w));
     }
 }

@@ -1,6 +1,8 @@
 #include "export/csv_export.h"
 
+#include "export/deliverables_csv.h"
 #include "export/number_text.h"
+#include "export/series_options.h"
 #include "export/valid_utf8.h"
 #include "readings/reading_index.h"
 #include "records/run_options.h"
@@ -9,25 +11,24 @@ namespace dorvane {
 
 namespace {
 
-void end_record(std::string& out) {
-    out.back() = '\r';  // the last separator becomes the record end
-    out.push_back('\n');
-}
-
-void append_field(std::string& out, const Cell& c) {
-    append_csv_field(out, c);
-    out.push_back(',');
-}
-
-void append_text_field(std::string& out, std::string_view name) {
-    append_csv_field(out, Cell(name));
-    out.push_back(',');
-}
+void end_record(std::string& out) { end_csv_record(out); }
+void append_field(std::string& out, const Cell& c) { append_csv_value(out, c); }
+void append_text_field(std::string& out, std::string_view name) { append_csv_value(out, Cell(name)); }
 
 // A value of a fit that ran, or an empty field.
 Cell fitted(bool ran, Real v) { return ran ? Cell(v) : Cell(); }
 
 }  // namespace
+
+void append_csv_value(std::string& out, const Cell& c) {
+    append_csv_field(out, c);
+    out.push_back(',');
+}
+
+void end_csv_record(std::string& out) {
+    out.back() = '\r';  // the last separator becomes the record end
+    out.push_back('\n');
+}
 
 void append_csv_field(std::string& out, const Cell& c) {
     switch (c.kind) {
@@ -143,30 +144,57 @@ namespace {
 constexpr int kReadingsCsvUnit = 7;
 constexpr int kTestsCsvUnit = 8;
 constexpr int kEnvelopeCsvUnit = 9;
+constexpr int kSummaryCsvUnit = 13;
+constexpr int kReadingsSiCsvUnit = 14;
+constexpr int kFitsCsvUnit = 15;
+constexpr int kFailurePointsCsvUnit = 16;
+constexpr int kStrengthTableCsvUnit = 17;
 
 class CsvExporter : public Exporter {
 public:
-    CsvExporter(std::string folder, std::string prefix) : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
+    CsvExporter(std::string folder, std::string prefix, std::optional<TestType> chosen)
+        : folder_(std::move(folder)), prefix_(std::move(prefix)), chosen_(chosen) {}
 
     void open(const RunStart&) override {
-        readings_.create(name("readings.csv"), kReadingsCsvUnit, {.make_folders = true});
-        tests_.create(name("tests.csv"), kTestsCsvUnit, {.make_folders = true});
-        envelope_.create(name("envelope.csv"), kEnvelopeCsvUnit, {.make_folders = true});
-        write(readings_, append_readings_csv_header);
-        write(tests_, append_tests_csv_header);
-        write(envelope_, append_envelope_csv_header);
+        const struct {
+            OutputFile& file;
+            const char* name;
+            int unit;
+            void (*header)(std::string&);
+        } files[] = {
+            {readings_, "readings.csv", kReadingsCsvUnit, append_readings_csv_header},
+            {tests_, "tests.csv", kTestsCsvUnit, append_tests_csv_header},
+            {envelope_, "envelope.csv", kEnvelopeCsvUnit, append_envelope_csv_header},
+            {summary_, "summary.csv", kSummaryCsvUnit, append_summary_csv_header},
+            {readings_si_, "readings_si.csv", kReadingsSiCsvUnit, append_readings_si_csv_header},
+            {fits_, "fits.csv", kFitsCsvUnit, append_fits_csv_header},
+            {failure_points_, "failure_points.csv", kFailurePointsCsvUnit, append_failure_points_csv_header},
+            {strength_table_, "strength_table.csv", kStrengthTableCsvUnit, append_strength_table_csv_header},
+        };
+        for (const auto& f : files) f.file.create(name(f.name), f.unit, {.make_folders = true});
+        for (const auto& f : files) write(f.file, f.header);
     }
 
     void after_test(const TestView& t) override {
+        const TestType type = test_type_of(t, chosen_);
         write(readings_, [&t](std::string& out) { append_readings_csv_rows(out, t); });
         write(tests_, [&t](std::string& out) { append_tests_csv_row(out, t); });
+        write(summary_, [&](std::string& out) { append_summary_csv_rows(out, t, type); });
+        write(readings_si_, [&t](std::string& out) { append_readings_si_csv_rows(out, t); });
+        series_.add_test(t, type);
     }
 
     void at_end(const Run& run, const Envelope& env) override {
         write(envelope_, [&](std::string& out) { append_envelope_csv_rows(out, run, env); });
+        series_.finish(run, env);
+        write(fits_, [this](std::string& out) { append_fits_csv_rows(out, series_); });
+        write(failure_points_, [this](std::string& out) { append_failure_points_csv_rows(out, series_); });
+        write(strength_table_, [this](std::string& out) { append_strength_table_csv_rows(out, series_); });
     }
 
-    std::vector<OutputFile*> files() override { return {&readings_, &tests_, &envelope_}; }
+    std::vector<OutputFile*> files() override {
+        return {&readings_, &tests_, &envelope_, &summary_, &readings_si_, &fits_, &failure_points_, &strength_table_};
+    }
 
 private:
     std::string name(const char* file) const { return in_folder(folder_, prefix_ + file); }
@@ -180,18 +208,23 @@ private:
     }
 
     std::string folder_, prefix_;
+    std::optional<TestType> chosen_;  // --test-type
     OutputFile readings_, tests_, envelope_;
+    OutputFile summary_, readings_si_, fits_, failure_points_, strength_table_;
+    SeriesStrength series_;
     std::string buffer_;
 };
 
 const FormatOption kCsvOptions[] = {
     {"--csv", "DIR",
      "Folder of the CSV exports (made when missing): readings.csv, tests.csv,\n"
-     "envelope.csv; with --out-dir <stem>.readings.csv, ... per input"},
+     "envelope.csv, summary.csv, readings_si.csv, fits.csv, failure_points.csv,\n"
+     "strength_table.csv; with --out-dir <stem>.readings.csv, ... per input"},
 };
 
 std::unique_ptr<Exporter> make_csv_exporter(const FormatOptions& given, const RunOutputs& outputs) {
-    return std::make_unique<CsvExporter>(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "");
+    return std::make_unique<CsvExporter>(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "",
+                                         chosen_test_type(given));
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace dorvane {
 
 // One field as CSV text (without the separator).
 void append_csv_field(std::string& out, const Cell& c);
+// One field and its separator; end_csv_record turns the last separator
+// into the record's end (CR LF).
+void append_csv_value(std::string& out, const Cell& c);
+void end_csv_record(std::string& out);
 
 void append_readings_csv_header(std::string& out);
 // One record per reading 1..NREAD of the test.
@@ -28,8 +32,10 @@ void append_envelope_csv_header(std::string& out);
 // fitted, then the five records of the strength table (power curve only).
 void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& env);
 
-// --csv DIR: readings.csv, tests.csv and envelope.csv in DIR (made when
-// missing), filled test by test; per input <stem>.readings.csv, ...
+// --csv DIR: readings.csv, tests.csv and envelope.csv, and the
+// deliverables (deliverables_csv.h) summary.csv, readings_si.csv, fits.csv,
+// failure_points.csv and strength_table.csv in DIR (made when missing),
+// filled test by test; per input <stem>.readings.csv, ...
 extern const ExportFormat kCsvFormat;
 
 }  // namespace dorvane

@@ -84,7 +84,9 @@ struct ExportFormat {
     // message for the command line (exit status 2), or "" (nullptr:
     // nothing to check).
     std::string (*check)(const FormatOptions& given, bool per_input) = nullptr;
-    // The exporter of one run, asked for when the first option is given.
+    // The exporter of one run, asked for when the first option is given;
+    // nullptr for options that the exports read and that make no file of
+    // their own (series_options.h).
     std::unique_ptr<Exporter> (*make)(const FormatOptions& given, const RunOutputs& outputs) = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "export/number_text.h"
+#include "export/series_options.h"
+#include "summary/summary_row.h"
 #include "readings/reading_index.h"
 
 namespace dorvane {
@@ -159,7 +161,7 @@ std::string json_prelude(const Run& run, const std::string& input_path,
     return out;
 }
 
-std::string json_test(const TestView& t, bool first) {
+std::string json_test(const TestView& t, bool first, TestType type) {
     std::string out = first ? "" : ",\n";
     JsonText j{out};
     j.open('{');
@@ -176,6 +178,17 @@ std::string json_test(const TestView& t, bool first) {
             j.close('}');
         }
     }
+    j.key("summary");
+    j.next();
+    j.open('[');
+    for (Criterion criterion : kCriteria) {
+        const SummaryRow row = summary_row(t, criterion, type);
+        j.next();
+        j.open('{');
+        for (const SummaryColumn& c : summary_columns()) j.member(c.quantity->column(), c.get(row));
+        j.close('}');
+    }
+    j.close(']');
     j.key("readings");
     j.next();
     j.open('[');
@@ -231,8 +244,8 @@ constexpr int kJsonUnit = 10;
 
 class JsonExporter : public Exporter {
 public:
-    JsonExporter(std::string path, bool make_folder)
-        : path_(std::move(path)), make_folder_(make_folder), file_([this](const std::optional<RunError>& outcome) {
+    JsonExporter(std::string path, bool make_folder, std::optional<TestType> chosen)
+        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), file_([this](const std::optional<RunError>& outcome) {
               return json_outcome(outcome, tests_open_, warnings_);
           }) {}
 
@@ -244,7 +257,7 @@ public:
     }
 
     void after_test(const TestView& t) override {
-        file_.put(json_test(t, first_test_));
+        file_.put(json_test(t, first_test_, test_type_of(t, chosen_)));
         first_test_ = false;
     }
 
@@ -258,6 +271,7 @@ public:
 private:
     std::string path_;
     bool make_folder_;
+    std::optional<TestType> chosen_;  // --test-type
     const InputWarnings* warnings_ = nullptr;
     bool first_test_ = true;
     bool tests_open_ = false;  // the tests array is not yet closed
@@ -272,8 +286,10 @@ const FormatOption kJsonOptions[] = {
 
 std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs) {
     const std::string& name = given.value("--json");
-    if (outputs.per_input) return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true);
-    return std::make_unique<JsonExporter>(name, false);
+    const std::optional<TestType> chosen = chosen_test_type(given);
+    if (outputs.per_input)
+        return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true, chosen);
+    return std::make_unique<JsonExporter>(name, false, chosen);
 }
 
 }  // namespace

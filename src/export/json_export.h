@@ -1,7 +1,7 @@
 // The text of the JSON document, written piece by piece as the run goes so
 // that a run of any number of tests streams:
 //   {"run": {<prelude>, "tests": [
-//   {<test 1>},
+//   {<test 1, its "summary" before its "readings">},
 //   {<test 2>}
 //   ], <end of run>, "warnings": [...], "warning_count": 0, "status": 0, "error": null}}
 // The status and the error come last, once the run's outcome is known.
@@ -18,6 +18,7 @@
 #include "export/exporter.h"
 #include "records/input_warning.h"
 #include "records/run_error.h"
+#include "summary/test_type.h"
 
 namespace dorvane {
 
@@ -26,8 +27,9 @@ namespace dorvane {
 std::string json_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path);
 
-// One test object, preceded by a comma unless it is the first.
-std::string json_test(const TestView& t, bool first);
+// One test object, preceded by a comma unless it is the first; its
+// "summary" (summary.csv's records of the test) takes the test as of type.
+std::string json_test(const TestView& t, bool first, TestType type);
 
 // The end of the tests array and what the end of the run adds: the general
 // data, layout and report option in force at the end, the test count and

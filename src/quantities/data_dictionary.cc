@@ -22,7 +22,25 @@ constexpr Section kSections[] = {
     {Scope::Result, "Results of a test", "tests.csv, `results` in JSON"},
     {Scope::Reading, "Per reading", "readings.csv and `readings` in JSON; the values marked in tests.csv at the "
                                     "failure (`FAIL_`) and ultimate (`ULT_`) readings"},
-    {Scope::Envelope, "Strength envelopes", "envelope.csv (per result set: `_1`, `_2`) and `envelope` in JSON"},
+    {Scope::Envelope, "Strength envelopes",
+     "envelope.csv (per result set: `_1`, `_2`) and `envelope` in JSON. envelope.csv holds three kinds of "
+     "record, named in its first column `record` (its second, `number`, counts them): one `fits` record with "
+     "`through_origin`, `ordinary_linear` and `power_curve` (1: the regression option made that fit, else 0), "
+     "the results of each fit made (empty for a fit not made) and `SIGTOP_kPa`; one `test` record per test "
+     "fitted, `number` the test, with `SIG_1_kPa`, `TAU_1_kPa`, `SIG_2_kPa`, `TAU_2_kPa`; under the power "
+     "curve five `strength` records, `number` 1 to 5, with `SIGFOL` in `SIG_1_kPa` and `TAUFOL` in "
+     "`TAU_1_kPa`. The same values with plain names, one table per kind and both failure criteria: fits.csv, "
+     "failure_points.csv and strength_table.csv (below)"},
+    {Scope::Summary, "Summary of a test, in SI",
+     "summary.csv and `summary` of each test in JSON: one row per test and failure criterion, the columns in "
+     "the order test, test_number, criterion, reading, the values at the reading (below, all but `s_kPa`), "
+     "time_to_failure_h, the specimen's values (below), test_type"},
+    {Scope::SiReading, "Per reading, in SI",
+     "readings_si.csv (after test, test_number, reading); in summary.csv at the criterion's reading"},
+    {Scope::SiSpecimen, "Specimen, in SI", "summary.csv and `summary` in JSON"},
+    {Scope::Fits, "Strength envelopes: fits", "fits.csv"},
+    {Scope::FailurePoints, "Strength envelopes: the points fitted", "failure_points.csv"},
+    {Scope::StrengthTable, "Strength envelopes: strength table of the power curve", "strength_table.csv"},
 };
 
 std::string cell(std::string_view text) {

@@ -64,6 +64,30 @@ Cell on_plane(const TestView& t, int i) { return t.rd.ON_PLANE[i] ? 1 : 0; }
 Cell max_gradient(const TestView& t) { return t.rd.GRDPRS[reading_index(t.rd.IGMAX)]; }
 Cell deltas_at_end(const TestView& t) { return t.rd.DELTAS[reading_index(t.sp.NREAD)]; }
 
+// Values the deliverables derive from a reduced reading, in the stored
+// units; each is rounded to single precision as an assigned value.
+Real deviator(const Readings& rd, int i) { return rd.SIG1C[i] - rd.SIG3C[i]; }
+Cell deviator_stress(const TestView& t, int i) { return deviator(t.rd, i); }
+Real excess_pore_pressure(const Readings& rd, int i) { return rd.PP[i] - rd.PP[1]; }
+Cell excess_pore_pressure_at(const TestView& t, int i) { return excess_pore_pressure(t.rd, i); }
+Cell mean_effective_stress(const TestView& t, int i) {
+    return Real((t.rd.SIG1EF[i] + 2.0f * t.rd.SIG3EF[i]) / 3.0f);
+}
+// Skempton's A: not finite (an empty field) when the deviator is as at reading 1.
+Cell pore_pressure_coefficient(const TestView& t, int i) {
+    const Real change = deviator(t.rd, i) - deviator(t.rd, 1);
+    if (change.v == 0.0f) return Real(std::numeric_limits<float>::quiet_NaN());
+    return Real(excess_pore_pressure(t.rd, i) / change);
+}
+Cell elapsed_hours(const TestView& t, int i) { return Real(t.rd.DURATION[i] / 60.0f); }
+Cell dry_density(const TestView& t) { return Real(t.sp.DENSBK / (1.0f + t.run.in.WCINL)); }
+// STNRAT is in mm/min once the test's results are derived; the short
+// layout carries none.
+Cell strain_rate(const TestView& t) {
+    if (short_layout(t.run)) return Real(std::numeric_limits<float>::quiet_NaN());
+    return Real(((t.run.in.STNRAT * 60.0f) * 100.0f) / (t.sp.HSOFSH * 10.0f));
+}
+
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Rules of the input checks.
@@ -106,6 +130,21 @@ Quantity at_reading_value(std::string_view code, std::string_view label, Unit un
     return q;
 }
 
+Quantity si_at_reading(std::string_view code, std::string_view label, Unit unit, std::string_view meaning,
+                       Cell (*get)(const TestView&, int), Real ReadingSi::*member) {
+    Quantity q = named(code, label, unit, Scope::SiReading, meaning);
+    q.at_reading = get;
+    q.si_reading = member;
+    return q;
+}
+
+Quantity si_of_specimen(std::string_view code, std::string_view label, Unit unit, std::string_view meaning,
+                        Cell (*get)(const TestView&), Real SpecimenSi::*member) {
+    Quantity q = of_test(code, label, unit, Scope::SiSpecimen, meaning, get);
+    q.si_specimen = member;
+    return q;
+}
+
 template <typename Member>
 Quantity envelope(std::string_view code, std::string_view label, Unit unit, std::string_view meaning,
                   Member member) {
@@ -133,6 +172,11 @@ Quantity envelope(std::string_view code, std::string_view label, Unit unit, std:
 #define DORVANE_READING(M, label, unit, meaning) \
     at_reading_value(#M, label, Unit::unit, meaning, at_reading<&Readings::M>, &Readings::M)
 #define DORVANE_ENVELOPE(code, M, label, unit, meaning) envelope(code, label, Unit::unit, meaning, &Envelope::M)
+#define DORVANE_SI_READING(M, label, unit, meaning, get) \
+    si_at_reading(#M, label, Unit::unit, meaning, get, &ReadingSi::M)
+#define DORVANE_SI_SPECIMEN(M, label, unit, meaning, get) \
+    si_of_specimen(#M, label, Unit::unit, meaning, get, &SpecimenSi::M)
+#define DORVANE_COLUMN(code, unit, scope, meaning) named(code, code, Unit::unit, Scope::scope, meaning)
 
 namespace {
 
@@ -356,7 +400,10 @@ const Quantity kQuantities[] = {
     DORVANE_READING(DAY, "DAY", Day, "clock field: elapsed days"),
     DORVANE_READING(HOUR, "HOUR", Hour, "clock field: hours"),
     DORVANE_READING(MINUTE, "MINUTE", Minute, "clock field: minutes"),
-    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi, "applied cell pressure as read"),
+    DORVANE_READING(APP_SIG3, "APP.SIG3", Psi,
+                    "applied cell pressure as read: psi in the short and extended layouts; in the standard "
+                    "layout the reading of the cell pressure gauge, which CPSLOP x reading + CPCONS turns into "
+                    "kgf/cm2 (SIG3UC)"),
     DORVANE_READING(DURATION, "DURATION", Minute, "time since the first reading"),
     DORVANE_READING(VOLCH, "VOLCH", Cm3, "gauge volume change since the first reading"),
     DORVANE_READING(PP, "P.P.", KgfPerCm2, "pore pressure"),
@@ -432,6 +479,112 @@ const Quantity kQuantities[] = {
     DORVANE_ENVELOPE("SIGTOP", SIGTOP, "SIGTOP", KPa, "SIG that scales the strength table"),
     DORVANE_ENVELOPE("SIGFOL", SIGFOL, "SIGFOL", KPa, "SIG of a row of the strength table"),
     DORVANE_ENVELOPE("TAUFOL", TAUFOL, "TAUFOL", KPa, "TAU of the power curve at that SIG"),
+
+    // The deliverables. Per reading in SI, in the order of readings_si.csv
+    // (summary.csv takes them at the criterion's reading, without s_kPa and
+    // with time_h as time_to_failure_h).
+    DORVANE_SI_READING(axial_strain_pct, "AXSTRN", Percent, "axial strain since the start of shear",
+                       at_reading<&Readings::AXSTRN>),
+    DORVANE_SI_READING(volumetric_strain_pct, "VOLSTRN", Percent,
+                       "volumetric strain since the start of shear (positive: the volume grew)",
+                       at_reading<&Readings::VOLSTRN>),
+    DORVANE_SI_READING(cell_pressure_kPa, "SIG3UC", KgfPerCm2, "cell pressure", at_reading<&Readings::SIG3UC>),
+    DORVANE_SI_READING(sigma3_kPa, "SIG3C", KgfPerCm2, "minor principal stress, total, corrected",
+                       at_reading<&Readings::SIG3C>),
+    DORVANE_SI_READING(sigma1_kPa, "SIG1C", KgfPerCm2, "major principal stress, total, corrected",
+                       at_reading<&Readings::SIG1C>),
+    DORVANE_SI_READING(deviator_stress_kPa, "SIG1C - SIG3C", KgfPerCm2, "deviator stress, corrected",
+                       deviator_stress),
+    DORVANE_SI_READING(pore_pressure_kPa, "P.P.", KgfPerCm2, "pore-water pressure", at_reading<&Readings::PP>),
+    DORVANE_SI_READING(excess_pore_pressure_kPa, "P.P. - P.P.(1)", KgfPerCm2,
+                       "change of pore-water pressure since the first reading", excess_pore_pressure_at),
+    DORVANE_SI_READING(sigma1_eff_kPa, "SIG1EF", KgfPerCm2, "major principal stress, effective",
+                       at_reading<&Readings::SIG1EF>),
+    DORVANE_SI_READING(sigma3_eff_kPa, "SIG3EF", KgfPerCm2, "minor principal stress, effective",
+                       at_reading<&Readings::SIG3EF>),
+    DORVANE_SI_READING(stress_ratio, "S1/S3", None, "principal stress ratio, effective: sigma1' / sigma3'",
+                       at_reading<&Readings::S1_S3>),
+    DORVANE_SI_READING(s_kPa, "SKPA", KPa, "s = (sigma1 + sigma3) / 2, total", at_reading<&Readings::SKPA>),
+    DORVANE_SI_READING(s_eff_kPa, "SEFKPA", KPa, "s' = (sigma1' + sigma3') / 2", at_reading<&Readings::SEFKPA>),
+    DORVANE_SI_READING(t_kPa, "TKPA", KPa, "t = (sigma1 - sigma3) / 2", at_reading<&Readings::TKPA>),
+    DORVANE_SI_READING(p_eff_kPa, "(SIG1EF + 2 SIG3EF) / 3", KgfPerCm2, "p' = (sigma1' + 2 sigma3') / 3",
+                       mean_effective_stress),
+    DORVANE_SI_READING(q_kPa, "SIG1C - SIG3C", KgfPerCm2, "q = sigma1 - sigma3, the deviator stress",
+                       deviator_stress),
+    DORVANE_SI_READING(skempton_A, "A", None,
+                       "Skempton's A: excess pore pressure / (deviator stress - that at the first reading), "
+                       "from the stored kgf/cm2 values; empty where the deviator is as at the first reading",
+                       pore_pressure_coefficient),
+    DORVANE_SI_READING(membrane_correction_kPa, "CMSIG1", KgfPerCm2, "membrane correction of sigma1",
+                       at_reading<&Readings::CMSIG1>),
+    DORVANE_SI_READING(drain_correction_kPa, "CFSIG1", KgfPerCm2, "side-drain correction of sigma1",
+                       at_reading<&Readings::CFSIG1>),
+    DORVANE_SI_READING(time_h, "DURATION / 60", Hour, "time since the first reading", elapsed_hours),
+
+    // Per specimen in SI (summary.csv).
+    DORVANE_SI_SPECIMEN(diameter_mm, "D", Cm, "specimen diameter", input_value<&InputFields::D>),
+    DORVANE_SI_SPECIMEN(height_mm, "H", Cm, "specimen height", input_value<&InputFields::H>),
+    DORVANE_SI_SPECIMEN(water_content_initial_pct, "WCINL", Ratio, "water content at set-up",
+                        input_value<&InputFields::WCINL>),
+    DORVANE_SI_SPECIMEN(water_content_final_pct, "WCFIN.", Ratio, "final water content",
+                        input_value<&InputFields::WCFIN>),
+    DORVANE_SI_SPECIMEN(bulk_density_Mg_m3, "DENSBK", GramPerCm3, "bulk density", specimen_value<&Specimen::DENSBK>),
+    DORVANE_SI_SPECIMEN(dry_density_Mg_m3, "DENSBK / (1 + WCINL)", GramPerCm3, "dry density", dry_density),
+    DORVANE_SI_SPECIMEN(saturation_initial_pct, "SATINL", Ratio, "degree of saturation at set-up",
+                        specimen_value<&Specimen::SATINL>),
+    DORVANE_SI_SPECIMEN(void_ratio_initial, "VOIDRI", None, "void ratio at set-up", specimen_value<&Specimen::VOIDRI>),
+    DORVANE_SI_SPECIMEN(void_ratio_consolidated, "VOIDRF", None, "void ratio at the end of consolidation",
+                        specimen_value<&Specimen::VOIDRF>),
+    DORVANE_SI_SPECIMEN(strain_rate_pct_per_h, "STNRAT x 60 x 100 / (HSOFSH x 10)", PercentPerHour,
+                        "rate of axial strain during shear, of the height at the start of shear; empty in the short "
+                        "layout, which carries no rate", strain_rate),
+
+    // The other columns of summary.csv: one row per test and criterion.
+    DORVANE_COLUMN("test", None, Summary, "test number in the run (1, 2, ...)"),
+    DORVANE_COLUMN("test_number", None, Summary, "TESTNO, the test number as entered; empty in the short layout"),
+    DORVANE_COLUMN("criterion", None, Summary,
+                   "failure criterion: max_deviator (the report's failure reading IFAIL, largest (S1-S3)/2) or "
+                   "max_stress_ratio (first reading of the largest finite S1/S3 with SIG3EF above 0)"),
+    DORVANE_COLUMN("reading", None, Summary, "the criterion's reading; empty (and the values at it) when none"),
+    DORVANE_COLUMN("time_to_failure", Hour, Summary, "time_h at the criterion's reading"),
+    DORVANE_COLUMN("test_type", None, Summary,
+                   "UU, CU or CD: CU when KCU is on; otherwise CD when the volumetric strain moves, UU when it "
+                   "does not (README); --test-type sets it for the run"),
+
+    // fits.csv: one row per criterion, result set and fit.
+    DORVANE_COLUMN("criterion", None, Fits, "max_deviator or max_stress_ratio: the points fitted"),
+    DORVANE_COLUMN("result_set", None, Fits,
+                   "1: effective stresses at failure; 2: total stresses at failure, or under report option 9 "
+                   "effective stresses at the ultimate reading; empty for the undrained strength"),
+    DORVANE_COLUMN("stresses", None, Fits, "effective or total"),
+    DORVANE_COLUMN("state", None, Fits, "failure or ultimate"),
+    DORVANE_COLUMN("fit", None, Fits,
+                   "through_origin, ordinary_linear, power_curve (as the regression option selects), or "
+                   "undrained (UU tests: c_u, phi 0)"),
+    DORVANE_COLUMN("tests", None, Fits, "number of points fitted"),
+    DORVANE_COLUMN("c", KPa, Fits,
+                   "cohesion intercept c' (c for total stresses; 0 through the origin); undrained: c_u, the mean of "
+                   "the UU tests' t"),
+    DORVANE_COLUMN("phi", Degree, Fits, "friction angle phi' (phi for total stresses; 0 for undrained)"),
+    DORVANE_COLUMN("R", None, Fits, "correlation coefficient of the fit (of the logarithms for the power curve)"),
+    DORVANE_COLUMN("power_A", None, Fits, "power curve t = A s^b: A"),
+    DORVANE_COLUMN("power_b", None, Fits, "power curve t = A s^b: b"),
+
+    // failure_points.csv: the points the fits of fits.csv use.
+    DORVANE_COLUMN("criterion", None, FailurePoints, "max_deviator or max_stress_ratio"),
+    DORVANE_COLUMN("result_set", None, FailurePoints, "1 or 2, as in fits.csv"),
+    DORVANE_COLUMN("stresses", None, FailurePoints, "effective or total"),
+    DORVANE_COLUMN("state", None, FailurePoints, "failure or ultimate"),
+    DORVANE_COLUMN("test", None, FailurePoints, "test number in the run"),
+    DORVANE_COLUMN("reading", None, FailurePoints, "reading of the point (empty past the 40th test)"),
+    DORVANE_COLUMN("s", KPa, FailurePoints, "s' (s for total stresses) = (sigma1 + sigma3) / 2"),
+    DORVANE_COLUMN("t", KPa, FailurePoints, "t = (sigma1 - sigma3) / 2"),
+
+    // strength_table.csv: the power curve of result set 1 at five values of s'.
+    DORVANE_COLUMN("criterion", None, StrengthTable, "max_deviator or max_stress_ratio"),
+    DORVANE_COLUMN("row", None, StrengthTable, "1 to 5"),
+    DORVANE_COLUMN("s", KPa, StrengthTable, "s', fifths of SIGTOP"),
+    DORVANE_COLUMN("t", KPa, StrengthTable, "t of the power curve at s'"),
 };
 
 #undef DORVANE_INPUT
@@ -442,6 +595,9 @@ const Quantity kQuantities[] = {
 #undef DORVANE_COUNT
 #undef DORVANE_READING
 #undef DORVANE_ENVELOPE
+#undef DORVANE_SI_READING
+#undef DORVANE_SI_SPECIMEN
+#undef DORVANE_COLUMN
 
 const UnitInfo kUnits[] = {
     /* None */ {"", "-", "", "", 1.0f},
@@ -456,20 +612,21 @@ const UnitInfo kUnits[] = {
     /* Cm2 */ {"_cm2", "cm2", "", "", 1.0f},
     /* Cm3 */ {"_cm3", "cm3", "", "", 1.0f},
     /* Gram */ {"_g", "g", "", "", 1.0f},
-    /* GramPerCm3 */ {"_g_cm3", "g/cm3", "", "", 1.0f},
+    /* GramPerCm3 */ {"_g_cm3", "g/cm3", "Mg/m3", "_Mg_m3", 1.0f},
     /* Kgf */ {"_kgf", "kgf", "", "", 1.0f},
     /* KgfPerDivision */ {"_kgf_div", "kgf per division", "", "", 1.0f},
     /* KgfPerCm */ {"_kgf_cm", "kgf/cm", "", "", 1.0f},
     /* Degree */ {"_deg", "degrees", "", "", 1.0f},
     /* Radian */ {"_rad", "radians", "", "", 1.0f},
     /* Day */ {"_d", "days", "", "", 1.0f},
-    /* Hour */ {"_h", "hours", "", "", 1.0f},
+    /* Hour */ {"_h", "hours", "h", "_h", 1.0f},
     /* Minute */ {"_min", "minutes", "", "", 1.0f},
     /* Division */ {"_div", "dial divisions", "", "", 1.0f},
     /* MmPerMinute */ {"_mm_min", "mm/min", "", "", 1.0f},
     /* LeakFactor */ {"_cm3_min_kgf_cm2", "cm3/min per kgf/cm2", "", "", 1.0f},
+    /* PercentPerHour */ {"_pct_per_h", "%/h", "%/h", "_pct_per_h", 1.0f},
 };
-static_assert(std::size(kUnits) == static_cast<size_t>(Unit::LeakFactor) + 1);
+static_assert(std::size(kUnits) == static_cast<size_t>(Unit::PercentPerHour) + 1);
 
 template <typename Member>
 const Quantity* find(Member Quantity::*where, Member m) {
@@ -488,7 +645,10 @@ std::string_view layout_name(const Run& run) {
 
 const UnitInfo& unit_info(Unit unit) { return kUnits[static_cast<size_t>(unit)]; }
 
-std::string Quantity::column() const { return std::string(code) + std::string(unit_info(unit).suffix); }
+std::string Quantity::column() const {
+    if (si_reading || si_specimen) return std::string(code);
+    return std::string(code) + std::string(unit_info(unit).suffix);
+}
 
 std::span<const Quantity> quantities() { return kQuantities; }
 
@@ -498,6 +658,15 @@ const Quantity* quantity_of(std::array<Real, 3> Envelope::*per_set) { return fin
 const Quantity* quantity_of(AllTestsTable Envelope::*all_tests) { return find(&Quantity::all_tests, all_tests); }
 const Quantity* quantity_of(std::array<Real, 13> Envelope::*strength) { return find(&Quantity::strength, strength); }
 const Quantity* quantity_of(Real Envelope::*value) { return find(&Quantity::envelope_value, value); }
+const Quantity* quantity_of(Real ReadingSi::*member) { return find(&Quantity::si_reading, member); }
+const Quantity* quantity_of(Real SpecimenSi::*member) { return find(&Quantity::si_specimen, member); }
+
+std::vector<const Quantity*> quantities_of(Scope scope) {
+    std::vector<const Quantity*> out;
+    for (const Quantity& q : kQuantities)
+        if (q.scope == scope) out.push_back(&q);
+    return out;
+}
 
 const Quantity* input_field_at(const InputFields& f, const Real* p) {
     // InputFields holds nothing but Reals: a field is known by its index,
@@ -529,5 +698,21 @@ std::string_view label_of(ReadingArray Readings::*reading) {
 }
 
 Real in_si(const Quantity& q, Real value) { return unit_info(q.unit).si_factor * value; }
+
+ReadingSi reading_si(const TestView& t, int i) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiReading);
+    ReadingSi out;
+    const bool held = i >= 1 && i <= reading_rows(t.sp.NREAD);
+    for (const Quantity* q : si)
+        out.*q->si_reading = held ? in_si(*q, q->at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
+    return out;
+}
+
+SpecimenSi specimen_si(const TestView& t) {
+    static const std::vector<const Quantity*> si = quantities_of(Scope::SiSpecimen);
+    SpecimenSi out;
+    for (const Quantity* q : si) out.*q->si_specimen = in_si(*q, q->of_test(t).f);
+    return out;
+}
 
 }  // namespace dorvane

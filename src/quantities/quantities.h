@@ -16,8 +16,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "envelope/envelope.h"
+#include "quantities/si_values.h"
 #include "readings/readings.h"
 #include "records/real.h"
 #include "records/run_state.h"
@@ -50,6 +52,7 @@ enum class Unit : unsigned char {
     Division,   // dial divisions of the ring or the strain dial
     MmPerMinute,
     LeakFactor,  // cm3 per minute per kgf/cm2
+    PercentPerHour,
 };
 
 struct UnitInfo {
@@ -95,6 +98,13 @@ enum class Scope {
     Result,       // single results of the test
     Reading,      // per reading (readings.csv)
     Envelope,     // the strength envelopes of the run (envelope.csv)
+    // The laboratory's deliverables, in SI with plain names.
+    SiReading,      // per reading (readings_si.csv; summary.csv at the criterion's reading)
+    SiSpecimen,     // per specimen (summary.csv)
+    Summary,        // the other columns of summary.csv
+    Fits,           // fits.csv
+    FailurePoints,  // failure_points.csv
+    StrengthTable,  // strength_table.csv
 };
 
 // Values an input field must take for the evaluation to use it; the rule
@@ -132,9 +142,15 @@ struct Quantity {
     AllTestsTable Envelope::*all_tests = nullptr;      // per test and result set
     std::array<Real, 13> Envelope::*strength = nullptr;  // the strength table's rows
     Real Envelope::*envelope_value = nullptr;
+    // Where an SI value goes (scopes SiReading and SiSpecimen): the code is
+    // then the member's name, the column's name, its SI unit included.
+    Real ReadingSi::*si_reading = nullptr;
+    Real SpecimenSi::*si_specimen = nullptr;
     ValidRange valid;          // input fields the explainer checks
 
-    std::string column() const;  // code + unit suffix: "SIG1C_kgf_cm2"
+    // code + unit suffix: "SIG1C_kgf_cm2"; an SI value's code as it is
+    // ("deviator_stress_kPa").
+    std::string column() const;
 };
 
 // Layout of the test records: "short", "standard" or "extended".
@@ -151,6 +167,11 @@ const Quantity* quantity_of(std::array<Real, 3> Envelope::*per_set);
 const Quantity* quantity_of(AllTestsTable Envelope::*all_tests);
 const Quantity* quantity_of(std::array<Real, 13> Envelope::*strength);
 const Quantity* quantity_of(Real Envelope::*envelope_value);
+const Quantity* quantity_of(Real ReadingSi::*si_reading);
+const Quantity* quantity_of(Real SpecimenSi::*si_specimen);
+
+// The quantities of a scope, in the table's order.
+std::vector<const Quantity*> quantities_of(Scope scope);
 
 // The input field stored at p inside f, or none.
 const Quantity* input_field_at(const InputFields& f, const Real* p);

@@ -102,6 +102,8 @@ TEST(CommandLine, ExistingExportIsRefusedAndNothingIsLeft) {
         {"csv/readings.csv", "dorvane: severe (10): cannot overwrite existing file, unit 7, file @DIR@/csv/readings.csv\n"},
         {"csv/tests.csv", "dorvane: severe (10): cannot overwrite existing file, unit 8, file @DIR@/csv/tests.csv\n"},
         {"csv/envelope.csv", "dorvane: severe (10): cannot overwrite existing file, unit 9, file @DIR@/csv/envelope.csv\n"},
+        {"csv/strength_table.csv",
+         "dorvane: severe (10): cannot overwrite existing file, unit 17, file @DIR@/csv/strength_table.csv\n"},
         {"r.json", "dorvane: severe (10): cannot overwrite existing file, unit 10, file @DIR@/r.json\n"},
     };
     for (const Case& c : cases) {
@@ -151,6 +153,10 @@ TEST(CommandLine, ExportsAfterARunTimeErrorHoldTheCompleteTests) {
     const size_t readings = run.at("tests")[0].at("readings").size() + run.at("tests")[1].at("readings").size();
     EXPECT_EQ(static_cast<size_t>(std::count(readings_csv.begin(), readings_csv.end(), '\n')), readings + 1);
     EXPECT_EQ(slurp(s.dir / "csv" / "envelope.csv").find('\n'), slurp(s.dir / "csv" / "envelope.csv").size() - 1);
+    const std::string summary_csv = slurp(s.dir / "csv" / "summary.csv");
+    EXPECT_EQ(std::count(summary_csv.begin(), summary_csv.end(), '\n'), 5);  // header, two tests by two criteria
+    EXPECT_EQ(run.at("tests")[1].at("summary").size(), 2u);
+    EXPECT_EQ(slurp(s.dir / "csv" / "fits.csv").find('\n'), slurp(s.dir / "csv" / "fits.csv").size() - 1);
 }
 
 // An export that cannot be written in full ends the run with error 38 on

@@ -56,7 +56,9 @@ TEST(InterruptedRun, TakesBackWhatItMadeAndEndsByTheSignal) {
          {"A.DAT", "/dev/stdin", "--out-dir", "outs", "--csv", "csv", "--json", "json"},
          {"A.DAT"},
          "json/stdin.json",
-         {"A.DAT", "outs/A.out", "csv/A.readings.csv", "csv/A.tests.csv", "csv/A.envelope.csv", "json/A.json"},
+         {"A.DAT", "outs/A.out", "csv/A.readings.csv", "csv/A.tests.csv", "csv/A.envelope.csv", "csv/A.summary.csv",
+          "csv/A.readings_si.csv", "csv/A.fits.csv", "csv/A.failure_points.csv", "csv/A.strength_table.csv",
+          "json/A.json"},
          {}},
     };
     for (const Case& c : cases) {

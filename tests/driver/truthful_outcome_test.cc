@@ -83,7 +83,7 @@ TEST(TruthfulOutcome, FullDiskForOneOutput) {
     };
     const Case cases[] = {
         {{"small/R.OUT", "--json", "r.json", "--html", "r.html"}, "16k", {6}},
-        {{"R.OUT", "--json", "r.json", "--html", "r.html", "--csv", "small/csv"}, "36k", {7, 8, 9}},
+        {{"R.OUT", "--json", "r.json", "--html", "r.html", "--csv", "small/csv"}, "36k", {7, 8, 9, 13, 14, 15, 16, 17}},
         {{"R.OUT", "--json", "small/r.json", "--html", "r.html"}, "16k", {10}},
         {{"R.OUT", "--json", "r.json", "--html", "small/r.html"}, "16k", {11}},
         {{"R.OUT", "--json", "r.json", "--html", "r.html", "--svg", "small/svg"}, "16k", {12}},

@@ -27,14 +27,42 @@ TEST(DataDictionary, IsCurrent) {
                                      "DORVANE_WRITE_ACTUAL=1 build/dorvane_tests --gtest_filter='DataDictionary.*'";
 }
 
+// The file a scope's columns go to: a column is named once in its file.
+std::string file_of(Scope scope) {
+    switch (scope) {
+        case Scope::Reading: return "readings.csv";
+        case Scope::Envelope: return "envelope.csv";
+        case Scope::SiReading: return "readings_si.csv";
+        case Scope::Summary:
+        case Scope::SiSpecimen: return "summary.csv";
+        case Scope::Fits: return "fits.csv";
+        case Scope::FailurePoints: return "failure_points.csv";
+        case Scope::StrengthTable: return "strength_table.csv";
+        default: return "tests.csv";
+    }
+}
+
 TEST(Quantities, EachIsReachedOneWayAndNamedOnce) {
     std::set<std::string> columns;
     for (const Quantity& q : quantities()) {
         const int ways = (q.of_test != nullptr) + (q.at_reading != nullptr) + (q.per_set != nullptr) +
                          (q.all_tests != nullptr) + (q.strength != nullptr) + (q.envelope_value != nullptr);
-        EXPECT_EQ(ways, 1) << q.code;
+        // The columns of the tidy tables come with their rows (summary/).
+        const bool with_rows = q.scope == Scope::Summary || q.scope == Scope::Fits ||
+                               q.scope == Scope::FailurePoints || q.scope == Scope::StrengthTable;
+        EXPECT_EQ(ways, with_rows ? 0 : 1) << q.code;
         EXPECT_FALSE(q.meaning.empty()) << q.code;
-        EXPECT_TRUE(columns.insert(q.column()).second) << q.column();
+        EXPECT_TRUE(columns.insert(file_of(q.scope) + ":" + q.column()).second) << q.column();
+    }
+}
+
+TEST(Quantities, SiColumnsNameTheirSiUnit) {
+    // An SI value's column is its member's name, which ends in its SI unit.
+    for (const Quantity& q : quantities()) {
+        if (!q.si_reading && !q.si_specimen) continue;
+        const std::string_view suffix = unit_info(q.unit).si_suffix;
+        EXPECT_TRUE(q.column().ends_with(suffix)) << q.column();
+        EXPECT_EQ(q.si_reading ? quantity_of(q.si_reading) : quantity_of(q.si_specimen), &q);
     }
 }
 
