@@ -6,7 +6,8 @@
 # make build:   the program and its tests in build/, warnings as errors.
 # make package: the Debian package, build/dorvane_<version>-1_<arch>.deb.
 # make web:     the program as a WebAssembly module for a web page, in
-#               build-web/ (dorvane.mjs and dorvane.wasm), with emscripten.
+#               build-web/ (dorvane.mjs and dorvane.wasm), with emscripten,
+#               and the page that runs it, web/dist/dorvane.html (one file).
 # make bench:   time the record engine against snprintf and a Fortran runtime
 #               and a whole run on a large generated input (not part of test).
 JOBS ?= $(shell nproc)
