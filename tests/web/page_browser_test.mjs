@@ -67,20 +67,21 @@ await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const site = `http://127.0.0.1:${server.address().port}/`;
 
 // The native program run with the command the page ran, on the same bytes.
-function runNative(command, name, bytes) {
+function runNative(command, name, bytes, others = {}) {
   const [program, ...args] = command.split(' ');
   if (program !== 'dorvane') throw new Error(`the page shows no command: ${command}`);
   const dir = path.join(scratch, 'native');
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir);
   fs.writeFileSync(path.join(dir, name), bytes);
+  for (const [other, content] of Object.entries(others)) fs.writeFileSync(path.join(dir, other), content);
   const r = spawnSync(native, args, { cwd: dir, maxBuffer: 1 << 30 });
   const written = [];
   const walk = (rel) => {
     for (const entry of fs.readdirSync(path.join(dir, rel), { withFileTypes: true })) {
       const r2 = rel ? `${rel}/${entry.name}` : entry.name;
       if (entry.isDirectory()) walk(r2);
-      else if (r2 !== name) written.push(r2);
+      else if (r2 !== name && !(r2 in others)) written.push(r2);
     }
   };
   walk('');
@@ -124,14 +125,14 @@ const failures = [];
 let pagesChecked = 0;
 
 // The page's view of its run against the native run of its command.
-function check(label, shown, name, bytes, tab) {
+function check(label, shown, name, bytes, tab, others = {}) {
   ++pagesChecked;
   const problems = [];
   if (shown.state !== 'done') {
     failures.push(`${label}: the page ended "${shown.state}": ${shown.statusText}`);
     return;
   }
-  const n = runNative(shown.command, name, bytes);
+  const n = runNative(shown.command, name, bytes, others);
   if (String(n.status) !== shown.status) problems.push(`status: native ${n.status}, page ${shown.status}`);
   const nativeLines = n.report ? n.report.toString('latin1').split('\r\n') : [''];
   const pageLines = Buffer.from(shown.report, 'utf8').toString('latin1').split('\n');
@@ -215,6 +216,21 @@ try {
   const shownAgs = await tab.evaluate(`[document.body.dataset.ags, document.getElementById('keys-control').hidden]`);
   if (shownAgs[0] !== (hasAgs ? 'yes' : 'no') || shownAgs[1] === hasAgs)
     failures.push(`AGS4 keys control: program has --ags ${hasAgs}, page says ${shownAgs[0]}, control hidden ${shownAgs[1]}`);
+  // Where it has: a keys file dropped runs again with --ags and --ags-keys,
+  // as the native program would (what the program makes of the keys is its
+  // own tests' business).
+  if (hasAgs) {
+    const keys = 'TEST_ID,LOCA_ID,SAMP_TOP,SAMP_REF,SAMP_TYPE,SAMP_ID,SPEC_REF,SPEC_DPTH\r\n';
+    await tab.evaluate(`(() => {
+      const data = new DataTransfer();
+      data.items.add(new File([${JSON.stringify(keys)}], 'KEYS.csv'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    })()`);
+    if (!await tab.waitFor(`${DONE} && document.getElementById('command').textContent.includes('--ags-keys KEYS.csv')`))
+      failures.push('a keys file dropped: no run with --ags-keys KEYS.csv');
+    check(`${path.basename(second)} with a keys file dropped`, await tab.evaluate(SHOWN), path.basename(second), bytes,
+          tab, { 'KEYS.csv': keys });
+  }
 
   console.log(`report of an example shown ${times.map((t) => `${t} ms`).join(', ')} after the page was opened`);
 } finally {
