@@ -30,7 +30,8 @@ void overlap_area(const Run& run, const Specimen& sp, Readings& r, int i, int j,
 // Membrane corrections: the shell's frozen at the reference reading, plus
 // the part along the plane.
 void membrane_on_plane(const Run& run, const Specimen& sp, Readings& r, int i, int j, Real dj, Real sa) {
-    const PlaneCorrection plane = shear_plane_membrane(run, sp, r.SIG3UC[i], sa, dj, r.COR_AR[i]);
+    const PlaneCorrection plane =
+        shear_plane_membrane(run, sp, r.plane_friction.at(r.SIG3UC[i]), sa, dj, r.COR_AR[i]);
     r.CMS1LR[i] = plane.sig1;
     r.CMS3LR[i] = plane.sig3;
     r.CMDELR[i] = plane.total;

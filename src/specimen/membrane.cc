@@ -1,7 +1,9 @@
 #include "specimen/membrane.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "platform/std_compat.h"
 #include "records/portable_math.h"
 
 namespace dorvane {
@@ -43,10 +45,17 @@ Real comparison_membrane(const InputFields& in, Real epsax, Real area) {
     return (((in.D * 3.1416f) * in.EXTM) * epsax) / area;
 }
 
-PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real sig3uc, Real sa, Real dj,
-                                     Real area) {
-    // The membrane's friction factor grows with the log of the cell pressure.
-    const Real fm = (math::log(sig3uc * 10.0f) * 0.2263f) + 0.0143f;
+Real PlaneFriction::at(Real sig3uc) {
+    if (!known_ || bit_cast<uint32_t>(sig3uc.v) != bit_cast<uint32_t>(sig3uc_)) {
+        // The membrane's friction factor grows with the log of the cell pressure.
+        factor_ = (math::log(sig3uc * 10.0f) * 0.2263f) + 0.0143f;
+        sig3uc_ = sig3uc.v;
+        known_ = true;
+    }
+    return factor_;
+}
+
+PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real fm, Real sa, Real dj, Real area) {
     const Real along = (std::sqrt(((fm * run.in.EXTM) * sa) * sp.SINALF) * (dj * run.PI)) / (sp.COSALF * area);
     PlaneCorrection c;
     c.sig1 = sp.CLR1 * along;
