@@ -6,12 +6,15 @@
 #               demo and test call it, build and package do not.
 # make build:   the program and its tests in build/, warnings as errors.
 # make package: the Debian package, build/dorvane_<version>-1_<arch>.deb.
+# make web:     the program as a WebAssembly module for a web page, in
+#               build-web/ (dorvane.mjs and dorvane.wasm), with emscripten,
+#               and the page that runs it, web/dist/dorvane.html (one file).
 # make bench:   time the record engine against snprintf and a Fortran runtime
 #               and whole runs on large generated inputs, with the run's goals
 #               as ratios (not part of test).
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build demo test test-plain test-sanitize test-threads package bench fuzz clean
+.PHONY: all deps build demo test test-plain test-sanitize test-threads package web bench fuzz clean
 
 all: build
 
@@ -66,6 +69,15 @@ test-threads:
 package: build
 	cd build && cpack -G DEB
 
+# Emscripten from Debian (apt-get install emscripten; .ci/run installs it).
+# Its JavaScript tools need Debian's node modules, which a node from
+# elsewhere does not look for.
+web: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+web:
+	@command -v emcmake >/dev/null || { echo "make web: emscripten is missing (apt-get install emscripten)"; exit 1; }
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DDORVANE_WERROR=ON >/dev/null
+	cmake --build build-web -j $(JOBS)
+
 bench:
 	JOBS=$(JOBS) tools/bench.sh
 
@@ -75,4 +87,4 @@ fuzz:
 	fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-tsan build-release-* build-bench build-fuzz
+	rm -rf build build-sanitize build-tsan build-release-* build-bench build-fuzz build-web

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/std_compat.h"
+
 namespace dorvane::ags {
 
 namespace {
@@ -74,7 +76,7 @@ Decimal Decimal::exact(double v) {
     // A double's exact value has at most 1074 decimals and 309 integer
     // digits; with that many decimals the fixed form is not rounded at all.
     std::array<char, 1400> text;
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, 1074);
+    const auto end = charconv::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, 1074);
     return *parse(std::string_view(text.data(), static_cast<size_t>(end.ptr - text.data())));
 }
 

@@ -17,6 +17,8 @@
 #include "ags/data_types.h"
 #include "ags/refusal.h"
 #include "ags/vocabulary.h"
+#include "decimal/shortest_float_text.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::ags {
 
@@ -166,7 +168,7 @@ private:
         const char* first = text.data();
         const char* last = first + text.size();
         if (keys_.by_test_number) {
-            const auto [end, error] = std::from_chars(first, last, row.test_number);
+            const auto [end, error] = charconv::from_chars(first, last, row.test_number);
             if (text.empty() || error != std::errc() || end != last || !std::isfinite(row.test_number))
                 refuse(r.line, "test_number \"" + text + "\" is not a number");
         } else {
@@ -235,9 +237,9 @@ private:
 }  // namespace
 
 std::string test_number_text(float number) {
-    std::array<char, 32> text;
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), number);
-    return std::string(text.data(), end.ptr);
+    std::string text;
+    decimal::append_shortest_float(text, number);
+    return text;
 }
 
 std::string test_name(const KeysFile& keys, const KeyRow& row) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "decimal/decimal_digits.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::decimal {
 
@@ -61,7 +62,7 @@ char* write_scaled(char* out, uint64_t m, int shift) {
 }  // namespace
 
 char* write_fixed_point(char* out, double v, int decimals) {
-    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    const uint64_t bits = bit_cast<uint64_t>(v);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     decimals = decimals < 0 ? 0 : decimals > 100 ? 100 : decimals;
     // From 2^53 on (and for infinities and NaN), and past 11 decimals.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "decimal/decimal_digits.h"
+#include "platform/std_compat.h"
 
 namespace dorvane::decimal {
 
@@ -189,7 +190,7 @@ uint64_t integer_value(uint32_t bits) {
 }  // namespace
 
 char* write_shortest_float(char* out, float v) {
-    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    const uint32_t bits = bit_cast<uint32_t>(v);
     if (bits >> 31) *out++ = '-';
     const uint32_t magnitude = bits & 0x7fffffffu;
     if (magnitude >= 0x7f800000u) {

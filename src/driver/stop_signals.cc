@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "records/made_files.h"
+#include "platform/os_signals.h"
 
 namespace dorvane {
 
@@ -26,31 +27,14 @@ extern "C" void on_stop_signal(int sig) {
     say("dorvane: interrupted by ");
     say(sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP");
     say(removed ? "; the files of the unfinished run were removed\n" : "\n");
-    struct sigaction dfl = {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    ::sigaction(sig, &dfl, nullptr);
-    sigset_t self;
-    sigemptyset(&self);
-    sigaddset(&self, sig);
-    ::sigprocmask(SIG_UNBLOCK, &self, nullptr);
-    ::raise(sig);
+    os_signals::end_by(sig);
 }
 
 }  // namespace
 
 void handle_signals() {
-    ::signal(SIGPIPE, SIG_IGN);
-    ::signal(SIGXFSZ, SIG_IGN);
-    struct sigaction stop = {};
-    stop.sa_handler = on_stop_signal;
-    sigemptyset(&stop.sa_mask);
-    for (int s : kStopSignals) sigaddset(&stop.sa_mask, s);  // one handler at a time
-    for (int s : kStopSignals) {
-        struct sigaction before;
-        if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        ::sigaction(s, &stop, nullptr);
-    }
+    os_signals::ignore_write_signals();
+    os_signals::catch_stop_signals(on_stop_signal);
 }
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 
 #include "envelope/envelope.h"
 #include "envelope/envelope_routine.h"
+#include "records/portable_math.h"
 #include "records/run_options.h"
 
 namespace dorvane {
@@ -12,9 +13,9 @@ namespace {
 AllTestsTable natural_logs(const AllTestsTable& t, int n) {
     AllTestsTable l;
     for (int k = 1; k <= n && k <= kMaxTests; ++k) {
-        for (int j = 1; j <= 2; ++j) l.cell[k][j] = std::log(static_cast<double>(t.cell[k][j]));
+        for (int j = 1; j <= 2; ++j) l.cell[k][j] = math::log(static_cast<double>(t.cell[k][j]));
     }
-    l.beyond = std::log(static_cast<double>(t.beyond));
+    l.beyond = math::log(static_cast<double>(t.beyond));
     return l;
 }
 

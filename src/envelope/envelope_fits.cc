@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "envelope/envelope_routine.h"
+#include "records/portable_math.h"
 #include "records/run_options.h"
 
 namespace dorvane {
@@ -38,7 +39,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
     if (linear && fits_selected(regopt).through_origin) {
         // Through the origin: slope taken as sin phi, cohesion zero.
         const Real b0 = sxy / sxx;
-        env.PHIZRC[j] = std::asin(b0) * 180.0f / pi;
+        env.PHIZRC[j] = math::asin(b0) * 180.0f / pi;
         const Real ymean = sy / rn;
         Real sse = 0.0f, sst = 0.0f;
         for (int i = 1; i <= n; ++i) {
@@ -56,11 +57,11 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
     if (linear && fits_selected(regopt).ordinary) {
         // Ordinary least squares: slope sin phi, intercept c cos phi.
         const Real b1 = cxy / cxx;
-        env.PHILRG[j] = std::asin(b1) * 180.0f / pi;
+        env.PHILRG[j] = math::asin(b1) * 180.0f / pi;
         const Real xmean = sx / rn;
         const Real ymean = sy / rn;
         const Real a = ymean - xmean * b1;
-        env.COHESN[j] = a / std::cos(pi * env.PHILRG[j] / 180.0f);
+        env.COHESN[j] = a / math::cos(pi * env.PHILRG[j] / 180.0f);
     }
 
     if (!linear) {
@@ -68,7 +69,7 @@ void fit_column(const AllTestsTable& sig, const AllTestsTable& tau, int n, int j
         env.BEXPNT[j] = cxy / cxx;
         const Real xmean = sx / rn;
         const Real ymean = sy / rn;
-        env.ACONST[j] = std::exp(ymean - xmean * env.BEXPNT[j]);
+        env.ACONST[j] = math::exp(ymean - xmean * env.BEXPNT[j]);
     }
 }
 
@@ -82,7 +83,7 @@ void fill_strength_table(Envelope& env) {
     for (int k = 1; k <= 5; ++k) {
         s = s + step;  // a running sum, not k * step
         env.SIGFOL[k] = s;
-        env.TAUFOL[k] = env.ACONST[1] * std::pow(static_cast<double>(env.SIGFOL[k]),
+        env.TAUFOL[k] = env.ACONST[1] * math::pow(static_cast<double>(env.SIGFOL[k]),
                                                  static_cast<double>(env.BEXPNT[1]));
     }
 }

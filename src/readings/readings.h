@@ -7,6 +7,7 @@
 #include <array>
 
 #include "records/real.h"
+#include "specimen/membrane.h"
 
 namespace dorvane {
 
@@ -79,6 +80,8 @@ struct Readings {
     Real DVDH, DVDU;          // dilatancy rates at failure and at the end
     Real PSAT;                // pressure for saturation, kgf/cm2
     Real PPRAT;               // pore-pressure ratio PPMAX / PSAT
+
+    PlaneFriction plane_friction;  // the membrane's on the plane, at the last cell pressure
 };
 
 // The readings of the test that the arrays hold: NREAD, never more than 80

@@ -4,6 +4,7 @@
 
 #include "readings/filter_paper.h"
 #include "readings/stresses.h"
+#include "records/portable_math.h"
 #include "specimen/membrane.h"
 
 namespace dorvane {
@@ -20,8 +21,8 @@ Real slide_strain(const Specimen& sp, const Readings& r, int i, int j) {
 // The area that carries the load: the overlap of two circles of diameter dj
 // whose centres are sa / TANALF apart; ERRAC compares the simple formula.
 void overlap_area(const Run& run, const Specimen& sp, Readings& r, int i, int j, Real dj, Real sa) {
-    const Real theta = std::acos(sa / (sp.TANALF * dj)) * 2.0f;
-    r.COR_AR[i] = ((theta - std::sin(theta)) * r.COR_AR[j]) / run.PI;
+    const Real theta = math::acos(sa / (sp.TANALF * dj)) * 2.0f;
+    r.COR_AR[i] = ((theta - math::sin(theta)) * r.COR_AR[j]) / run.PI;
     const Real as = r.COR_AR[j] - ((dj * sa) / sp.TANALF);
     r.ERRAC[i] = ((as - r.COR_AR[i]) * 100.0f) / r.COR_AR[i];
 }
@@ -29,7 +30,8 @@ void overlap_area(const Run& run, const Specimen& sp, Readings& r, int i, int j,
 // Membrane corrections: the shell's frozen at the reference reading, plus
 // the part along the plane.
 void membrane_on_plane(const Run& run, const Specimen& sp, Readings& r, int i, int j, Real dj, Real sa) {
-    const PlaneCorrection plane = shear_plane_membrane(run, sp, r.SIG3UC[i], sa, dj, r.COR_AR[i]);
+    const PlaneCorrection plane =
+        shear_plane_membrane(run, sp, r.plane_friction.at(r.SIG3UC[i]), sa, dj, r.COR_AR[i]);
     r.CMS1LR[i] = plane.sig1;
     r.CMS3LR[i] = plane.sig3;
     r.CMDELR[i] = plane.total;

@@ -3,13 +3,14 @@
 #include "decimal/decimal_digits.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/std_compat.h"
 
 namespace dorvane {
 
@@ -36,7 +37,7 @@ void fill(char* dst, int w, char c) {
 // |v| * 10^d rounded half away from zero, exactly. Only called when
 // |v| < 1e16 and d <= 9, so the scaled value stays far below 2^128.
 u128 scaled_rounded(float magnitude, int d) {
-    uint32_t bits = std::bit_cast<uint32_t>(magnitude);
+    uint32_t bits = bit_cast<uint32_t>(magnitude);
     int biased = static_cast<int>(bits >> 23);
     uint64_t significand = bits & 0x7fffffu;
     int exponent;  // value = significand * 2^exponent
@@ -196,7 +197,7 @@ constexpr uint64_t kBytesBefore[9] = {0,
 template <int D>
 void edit_f_ending_at(char* end, float v, int w) {
     static_assert(D >= 0 && D <= 7);
-    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    const uint32_t bits = bit_cast<uint32_t>(v);
     const uint32_t biased = (bits >> 23) & 0xffu;
     if (biased >= 150 || w > 16 || std::endian::native != std::endian::little)
         return edit_f_output_general(end - w, v, w, D);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/os_signals.h"
+
 namespace dorvane {
 
 namespace {
@@ -45,14 +47,9 @@ bool series_name(const Made& s, long k, char* buf, size_t n) {
 
 }  // namespace
 
-StopSignalsHeld::StopSignalsHeld() {
-    sigset_t stop;
-    sigemptyset(&stop);
-    for (int s : kStopSignals) sigaddset(&stop, s);
-    sigprocmask(SIG_BLOCK, &stop, &before_);
-}
+StopSignalsHeld::StopSignalsHeld() : before_(os_signals::hold_stop_signals()) {}
 
-StopSignalsHeld::~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+StopSignalsHeld::~StopSignalsHeld() { os_signals::restore_mask(before_); }
 
 void note_made_file(const std::string& path) {
     StopSignalsHeld held;

@@ -13,9 +13,6 @@
 
 namespace dorvane {
 
-// The signals that stop a run: interrupt, terminate, hang-up.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
 // Holds the stop signals for its lifetime (they are delivered when it
 // ends), so that a file made and its note cannot be parted.
 class StopSignalsHeld {

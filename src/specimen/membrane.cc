@@ -1,6 +1,10 @@
 #include "specimen/membrane.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "platform/std_compat.h"
+#include "records/portable_math.h"
 
 namespace dorvane {
 
@@ -19,7 +23,7 @@ void membrane_shell_scales(const InputFields& in, Specimen& s) {
 void shear_plane_membrane_factors(Real alpha, Specimen& s) {
     Real d = alpha - s.PHIPL;
     if (d - kMinPlaneAngle < 0.0) d = kMinPlaneAngle;
-    Real cd = 1.0f / std::tan(static_cast<double>(d));
+    Real cd = 1.0f / math::tan(static_cast<double>(d));
     Real ca = 1.0f / s.TANALF;
     Real ca2 = ca * ca;
     s.CLR3 = ca2 * 0.614f;
@@ -41,10 +45,17 @@ Real comparison_membrane(const InputFields& in, Real epsax, Real area) {
     return (((in.D * 3.1416f) * in.EXTM) * epsax) / area;
 }
 
-PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real sig3uc, Real sa, Real dj,
-                                     Real area) {
-    // The membrane's friction factor grows with the log of the cell pressure.
-    const Real fm = (std::log(sig3uc * 10.0f) * 0.2263f) + 0.0143f;
+Real PlaneFriction::at(Real sig3uc) {
+    if (!known_ || bit_cast<uint32_t>(sig3uc.v) != bit_cast<uint32_t>(sig3uc_)) {
+        // The membrane's friction factor grows with the log of the cell pressure.
+        factor_ = (math::log(sig3uc * 10.0f) * 0.2263f) + 0.0143f;
+        sig3uc_ = sig3uc.v;
+        known_ = true;
+    }
+    return factor_;
+}
+
+PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real fm, Real sa, Real dj, Real area) {
     const Real along = (std::sqrt(((fm * run.in.EXTM) * sa) * sp.SINALF) * (dj * run.PI)) / (sp.COSALF * area);
     PlaneCorrection c;
     c.sig1 = sp.CLR1 * along;

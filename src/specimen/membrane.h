@@ -31,14 +31,27 @@ ShellCorrection whole_specimen_membrane(const Specimen& sp, Real e0, Real eb, Re
 // the corrected area COR_AR at axial strain EPSAX.
 Real comparison_membrane(const InputFields& in, Real epsax, Real area);
 
-// The correction along the shear plane of one reading, kgf/cm2: sa the
-// slide, dj the diameter of the reference section, area the overlap.
+// The membrane's friction factor along the plane at cell pressure sig3uc
+// (kgf/cm2), kept for the last pressure asked: the pressure seldom changes
+// within a test, and its logarithm is the dearest step of a plane reading.
+class PlaneFriction {
+public:
+    Real at(Real sig3uc);
+
+private:
+    bool known_ = false;
+    float sig3uc_ = 0.0f;  // compared bit for bit: -0 and NaN are values of their own
+    Real factor_;
+};
+
+// The correction along the shear plane of one reading, kgf/cm2: fm the
+// friction factor at its cell pressure, sa the slide, dj the diameter of
+// the reference section, area the overlap.
 struct PlaneCorrection {
     Real sig1;   // CMS1LR
     Real sig3;   // CMS3LR
     Real total;  // CMDELR, their sum
 };
-PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real sig3uc, Real sa, Real dj,
-                                     Real area);
+PlaneCorrection shear_plane_membrane(const Run& run, const Specimen& sp, Real fm, Real sa, Real dj, Real area);
 
 }  // namespace dorvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "records/portable_math.h"
 #include "records/units.h"
 #include "specimen/layout_kind.h"
 #include "specimen/membrane.h"
@@ -55,8 +56,8 @@ void areas_and_volume(const Run& run, Specimen& s) {
 // preparation. 7. The membrane along it.
 void failure_plane(const Run& run, InputFields& in, Specimen& s) {
     in.ALPHA = run.PI * in.ALPHA / 180.0f;
-    s.COSALF = std::cos(static_cast<double>(in.ALPHA));
-    s.SINALF = std::sin(static_cast<double>(in.ALPHA));
+    s.COSALF = math::cos(static_cast<double>(in.ALPHA));
+    s.SINALF = math::sin(static_cast<double>(in.ALPHA));
     s.TANALF = s.SINALF / s.COSALF;
     shear_plane_membrane_factors(in.ALPHA, s);
 }

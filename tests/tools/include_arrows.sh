@@ -7,7 +7,7 @@ src=$1/src
 # Level of each folder: a module includes only its own level and below;
 # modules of one level may use each other (plot builds on export's exporter).
 declare -A level=([app]=0 [driver]=1 [export]=2 [plot]=2 [explain]=2 [ags]=2 [summary]=3 [quantities]=4
-                  [report]=5 [envelope]=5 [readings]=6 [specimen]=7 [records]=8 [decimal]=9)
+                  [report]=5 [envelope]=5 [readings]=6 [specimen]=7 [records]=8 [decimal]=9 [platform]=10)
 wrong=0
 # A folder of its own must be given its level here first.
 for dir in "$src"/*/; do
