@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plot/fixed_text.h"
+#include "records/portable_math.h"
 
 namespace dorvane::plot {
 
@@ -28,7 +29,7 @@ std::vector<double> ticks_within(double lo, double hi, double step) {
 
 int decimals_of(double step) {
     int d = 0;
-    while (d < 12 && std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6) ++d;
+    while (d < 12 && std::fabs(step * math::pow(10.0, d) - std::round(step * math::pow(10.0, d))) > 1e-6) ++d;
     return d;
 }
 
@@ -36,7 +37,7 @@ int decimals_of(double step) {
 
 double nice_step(double range, int target) {
     const double raw = range / target;
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    const double mag = math::pow(10.0, std::floor(math::log10(raw)));
     const double f = raw / mag;
     const double nice = f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10;
     return nice * mag;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "decimal/fixed_point_text.h"
+#include "records/portable_math.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane::plot {
@@ -46,8 +47,8 @@ Series circle(const std::string& label, const std::string& role, double centre, 
     Series c = curve(label, role, {}, {}, colour);
     for (int a = 0; a <= 72; ++a) {
         const double th = kPi * a / 72;
-        c.x.push_back(centre - radius * std::cos(th));
-        c.y.push_back(radius * std::sin(th));
+        c.x.push_back(centre - radius * math::cos(th));
+        c.y.push_back(radius * math::sin(th));
     }
     return c;
 }
@@ -143,7 +144,7 @@ NamedChart mohr_chart(const RunPoints& points, const MohrKind& k, const std::vec
                             ultimate ? "fit-ultimate" : f.fit == FitKind::Undrained ? "fit-undrained"
                                      : f.fit == FitKind::ThroughOrigin             ? "fit-origin"
                                                                                    : "fit-ordinary",
-                            {0, end}, {coh, coh + std::tan(phi) * end},
+                            {0, end}, {coh, coh + math::tan(phi) * end},
                             f.fit == FitKind::ThroughOrigin ? 6 : ultimate ? 2 : 1);
         line.dashed = ultimate || f.fit == FitKind::ThroughOrigin;
         line.sets_range = false;
@@ -214,11 +215,11 @@ NamedChart paths_chart(const RunPoints& points, const std::vector<EnvelopeFit>& 
             for (int k = 1; k <= 48; ++k) {
                 const double x = reach * k / 48;
                 s.x.push_back(x);
-                s.y.push_back(A * std::pow(x, B));
+                s.y.push_back(A * math::pow(x, B));
             }
             c.series.push_back(s);
         } else if (f.fit != FitKind::Undrained) {
-            const double a = f.c_kPa.v * std::cos(phi), b = std::sin(phi);
+            const double a = f.c_kPa.v * math::cos(phi), b = math::sin(phi);
             Series s = curve(fit_label(f, true), f.fit == FitKind::ThroughOrigin ? "fit-origin" : "fit-ordinary",
                              {0, reach}, {a, a + b * reach}, f.fit == FitKind::ThroughOrigin ? 6 : 1);
             s.dashed = f.fit == FitKind::ThroughOrigin;
