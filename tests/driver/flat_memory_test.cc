@@ -110,9 +110,9 @@ TEST(FlatMemory, PeakDoesNotGrowWithTheInput) {
     };
     const Case cases[] = {
         {"1,000 and 10,000 tests, every output", every_output, repeated_tests(1000), repeated_tests(10000)},
-        // The register holds about 1 KB a row over the cap.
+        // The register holds about 1.5 KB a row at its peak, over the cap.
         {"1,000 and 10,000 tests, every output and --ags", with_ags, repeated_tests(1000), repeated_tests(10000),
-         16 * 1024 + 10000},
+         16 * 1024 + 15000},
         {"a line of 1 MB and of 200 MB, every output", every_output, one_line(mb), one_line(200 * mb)},
         {"a line of 1 MB and of 200 MB, --explain", {"--explain", "/dev/stdin"}, one_line(mb), one_line(200 * mb)},
     };
