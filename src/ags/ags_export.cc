@@ -1,6 +1,7 @@
 #include "ags/ags_export.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "ags/keys_file.h"
@@ -38,7 +39,9 @@ public:
           // The whole file is written at the close of the run's files, when
           // the outcome is known: the envelope of a complete run, the
           // complete tests after a run-time error, nothing when refused.
-          file_([this](const std::optional<RunError>&) { return refusal_ ? std::string() : content_.text(); }) {}
+          file_(OutputFile::EndingWriter([this](const std::optional<RunError>&, const OutputFile::Put& put) {
+              return refusal_ || content_.write(put);
+          })) {}
 
     void open(const RunStart&) override { file_.create(path_, kAgsUnit, {.make_folders = make_folder_}); }
 
@@ -49,8 +52,14 @@ public:
         if (!row) return;
         const TestType run_type = test_type_of(t, chosen_);
         const TestType type = row->type.empty() ? run_type : deliverables_type(row->type);
-        const TriaxialFile::TestRows rows = content_.add_test(*row, test_type_name(run_type));
+        TriaxialFile::TestRows rows = content_.test_rows(*row, test_type_name(run_type));
         set_test_values(rows, t, type, type == TestType::CD);
+        try {
+            content_.add(rows);
+        } catch (const std::runtime_error&) {
+            // Rows that cannot be kept are the AGS file's failed write.
+            throw RunError{38, kAgsUnit, absolute_name(path_)};
+        }
         series_.add_test(t, type);
     }
 
@@ -61,10 +70,9 @@ public:
         const std::optional<EnvelopeFit> fit =
             series_.least_squares_of(Criterion::MaxDeviator, {TestType::CU, TestType::CD});
         if (!fit) return;
-        for (Row& row : content_.rows(kTregGroup).rows()) {
-            row.set("TREG_COH", fit->c_kPa);
-            row.set("TREG_PHI", fit->phi_deg);
-        }
+        Row& every_treg = content_.every_row(kTregGroup);
+        every_treg.set("TREG_COH", fit->c_kPa);
+        every_treg.set("TREG_PHI", fit->phi_deg);
     }
 
     std::vector<OutputFile*> files() override { return {&file_}; }

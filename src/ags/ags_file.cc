@@ -63,6 +63,17 @@ void Row::set(std::string_view heading, const Decimal& number) {
 
 const std::string& Row::operator[](std::string_view heading) const { return fields_[index_of(heading)]; }
 
+GroupUse GroupRows::use() const {
+    GroupUse use(*group_);
+    for (const Row& row : rows_) use.add(row);
+    return use;
+}
+
+bool GroupRows::for_each_row(const std::function<void(const Row&)>& each) const {
+    for (const Row& row : rows_) each(row);
+    return true;
+}
+
 GroupRows& AgsFile::group(const GroupDefinition& definition) {
     for (GroupRows& g : groups_)
         if (g.definition().name == definition.name) return g;

@@ -11,6 +11,7 @@
 
 #include "ags/decimal.h"
 #include "ags/group_definitions.h"
+#include "ags/group_source.h"
 
 namespace dorvane::ags {
 
@@ -32,6 +33,10 @@ public:
     const std::string& operator[](std::string_view heading) const;
     // The field of the i-th heading of the group's definition.
     const std::string& field(size_t i) const { return fields_[i]; }
+    // The same to fill in from a row kept as written (spooled_rows.h).
+    std::string& stored_field(size_t i) { return fields_[i]; }
+
+    const GroupDefinition& definition() const { return *group_; }
 
 private:
     size_t index_of(std::string_view heading) const;
@@ -41,17 +46,21 @@ private:
     std::vector<std::string> fields_;
 };
 
-// The rows of one group, in the order they were added.
-class GroupRows {
+// The rows of one group held in memory, in the order they were added.
+class GroupRows final : public GroupSource {
 public:
     explicit GroupRows(const GroupDefinition& group) : group_(&group) {}
 
     // A new empty row; the reference stays valid as rows are added.
     Row& add_row() { return rows_.emplace_back(*group_); }
 
-    const GroupDefinition& definition() const { return *group_; }
     const std::deque<Row>& rows() const { return rows_; }
     std::deque<Row>& rows() { return rows_; }
+
+    const GroupDefinition& definition() const override { return *group_; }
+    size_t size() const override { return rows_.size(); }
+    GroupUse use() const override;
+    bool for_each_row(const std::function<void(const Row&)>& each) const override;
 
 private:
     const GroupDefinition* group_;

@@ -1,8 +1,8 @@
 #include "ags/ags_writer.h"
 
-#include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "ags/vocabulary.h"
 
@@ -10,21 +10,18 @@ namespace dorvane::ags {
 
 namespace {
 
-// A group as written: its rows and the headings it shows.
+// A group as written: its rows, what they use and the headings it shows.
 struct Table {
-    const GroupRows* group;
+    const GroupSource* group;
+    GroupUse use;
     std::vector<size_t> shown;  // indices into the definition's headings
 };
 
-Table table_of(const GroupRows& group) {
-    Table t{&group, {}};
+Table table_of(const GroupSource& group) {
+    Table t{&group, group.use(), {}};
     const auto& headings = group.definition().headings;
-    for (size_t i = 0; i < headings.size(); ++i) {
-        bool shown = headings[i].key || headings[i].required;
-        for (const Row& row : group.rows())
-            shown = shown || !row.field(i).empty();
-        if (shown) t.shown.push_back(i);
-    }
+    for (size_t i = 0; i < headings.size(); ++i)
+        if (headings[i].key || headings[i].required || t.use.given[i]) t.shown.push_back(i);
     return t;
 }
 
@@ -47,17 +44,45 @@ void append_line(std::string& out, std::string_view descriptor, const Table& t, 
     out += "\r\n";
 }
 
-void append_group(std::string& out, const Table& t) {
+// The text on its way to put, handed on in blocks.
+class Output {
+public:
+    explicit Output(const std::function<void(std::string_view)>& put) : put_(put) {}
+
+    std::string& text() { return text_; }
+    bool started() const { return started_ || !text_.empty(); }
+
+    void pass_on_full_block() {
+        if (text_.size() >= kBlock) flush();
+    }
+    void flush() {
+        if (text_.empty()) return;
+        put_(text_);
+        text_.clear();
+        started_ = true;
+    }
+
+private:
+    static constexpr size_t kBlock = 1 << 16;
+    const std::function<void(std::string_view)>& put_;
+    std::string text_;
+    bool started_ = false;
+};
+
+bool append_group(Output& out, const Table& t) {
     const auto& headings = t.group->definition().headings;
-    if (!out.empty()) out += "\r\n";
-    out += "\"GROUP\",";
-    append_field(out, t.group->definition().name);
-    out += "\r\n";
-    append_line(out, "HEADING", t, [&](size_t i) { return headings[i].name; });
-    append_line(out, "UNIT", t, [&](size_t i) { return headings[i].unit; });
-    append_line(out, "TYPE", t, [&](size_t i) { return headings[i].type; });
-    for (const Row& row : t.group->rows())
-        append_line(out, "DATA", t, [&](size_t i) -> std::string_view { return row.field(i); });
+    std::string& text = out.text();
+    if (out.started()) text += "\r\n";
+    text += "\"GROUP\",";
+    append_field(text, t.group->definition().name);
+    text += "\r\n";
+    append_line(text, "HEADING", t, [&](size_t i) { return headings[i].name; });
+    append_line(text, "UNIT", t, [&](size_t i) { return headings[i].unit; });
+    append_line(text, "TYPE", t, [&](size_t i) { return headings[i].type; });
+    return t.group->for_each_row([&](const Row& row) {
+        append_line(out.text(), "DATA", t, [&](size_t i) -> std::string_view { return row.field(i); });
+        out.pass_on_full_block();
+    });
 }
 
 std::string_view described(std::optional<std::string_view> description, std::string_view what) {
@@ -66,7 +91,7 @@ std::string_view described(std::optional<std::string_view> description, std::str
 }
 
 // What the shown headings of the tables use: units, data types, and the
-// codes under PA headings (split at the concatenator "+").
+// codes under PA headings.
 struct Used {
     std::set<std::string> units, types;
     std::set<std::pair<std::string, std::string>> abbreviations;  // heading, code
@@ -76,23 +101,10 @@ struct Used {
             const Heading& h = t.group->definition().headings[i];
             if (!h.unit.empty()) units.emplace(h.unit);
             types.emplace(h.type);
-            for (const Row& row : t.group->rows()) {
-                const std::string& value = row.field(i);
-                if (value.empty()) continue;
-                if (h.type == "PU") units.insert(value);
-                if (h.type == "PT") types.insert(value);
-                if (h.type == "PA") add_codes(h.name, value);
-            }
         }
-    }
-
-    void add_codes(std::string_view heading, std::string_view value) {
-        for (size_t start = 0;;) {
-            const size_t plus = value.find('+', start);
-            abbreviations.emplace(heading, value.substr(start, plus - start));
-            if (plus == std::string_view::npos) return;
-            start = plus + 1;
-        }
+        units.insert(t.use.units.begin(), t.use.units.end());
+        types.insert(t.use.types.begin(), t.use.types.end());
+        abbreviations.insert(t.use.abbreviations.begin(), t.use.abbreviations.end());
     }
 };
 
@@ -154,31 +166,41 @@ GroupRows abbr_rows(const Used& used) {
 
 }  // namespace
 
-std::string ags_text(const AgsFile& file) {
+bool write_ags(std::span<const GroupSource* const> groups, const std::function<void(std::string_view)>& put) {
     std::vector<Table> data;
-    for (const GroupRows& g : file.groups())
-        if (!g.rows().empty()) data.push_back(table_of(g));
+    for (const GroupSource* g : groups)
+        if (g->size() > 0) data.push_back(table_of(*g));
     const GroupRows dict = dict_rows(data);
     const Table dict_table = table_of(dict);
 
     Used used;
     for (const Table& t : data) used.add(t);
-    if (!dict.rows().empty()) used.add(dict_table);
+    if (dict.size() > 0) used.add(dict_table);
     const GroupRows units = unit_rows(used);
     const GroupRows abbrs = abbr_rows(used);
     const Table unit_table = table_of(units), abbr_table = table_of(abbrs);
     used.add(unit_table);
-    if (!abbrs.rows().empty()) used.add(abbr_table);
+    if (abbrs.size() > 0) used.add(abbr_table);
     used.types.emplace("X");  // TYPE_TYPE and TYPE_DESC
     const GroupRows types = type_rows(used);
 
-    std::string out;
-    for (const Table& t : data) append_group(out, t);
-    if (!units.rows().empty()) append_group(out, unit_table);
+    Output out(put);
+    for (const Table& t : data)
+        if (!append_group(out, t)) return false;
+    if (units.size() > 0) append_group(out, unit_table);
     append_group(out, table_of(types));
-    if (!abbrs.rows().empty()) append_group(out, abbr_table);
-    if (!dict.rows().empty()) append_group(out, dict_table);
-    return out;
+    if (abbrs.size() > 0) append_group(out, abbr_table);
+    if (dict.size() > 0) append_group(out, dict_table);
+    out.flush();
+    return true;
+}
+
+std::string ags_text(const AgsFile& file) {
+    std::vector<const GroupSource*> groups;
+    for (const GroupRows& g : file.groups()) groups.push_back(&g);
+    std::string text;
+    write_ags(groups, [&text](std::string_view block) { text.append(block); });
+    return text;
 }
 
 }  // namespace dorvane::ags

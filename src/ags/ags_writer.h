@@ -11,14 +11,23 @@
 // exactly that, in code order, worded as vocabulary.h has it.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ags/ags_file.h"
+#include "ags/group_source.h"
 
 namespace dorvane::ags {
 
-// A unit, type or abbreviation that vocabulary.h does not describe is a
-// fault of the tables: std::logic_error.
+// Writes the file of the data groups (those without rows left out) through
+// put, in blocks, reading each group's rows once. False when a group's rows
+// cannot be read back. A unit, type or abbreviation that vocabulary.h does
+// not describe is a fault of the tables: std::logic_error.
+bool write_ags(std::span<const GroupSource* const> groups, const std::function<void(std::string_view)>& put);
+
+// The whole file of groups held in memory.
 std::string ags_text(const AgsFile& file);
 
 }  // namespace dorvane::ags

@@ -55,12 +55,8 @@ TriaxialFile::TriaxialFile(const Transfer& transfer) {
         throw Refusal("the AGS project id (PROJ_ID) is empty");
     if (ascii_text(transfer.recipient).find_first_not_of(' ') == std::string::npos)
         throw Refusal("the AGS recipient (TRAN_RECV) is empty");
-    // The groups in the order of the file, whichever gets rows first.
-    for (const GroupDefinition* g : {&kProjGroup, &kTranGroup, &kLocaGroup, &kSampGroup, &kTrigGroup, &kTritGroup,
-                                     &kTregGroup, &kTretGroup})
-        file_.group(*g);
-    file_.group(kProjGroup).add_row().set("PROJ_ID", transfer.project_id);
-    Row& tran = file_.group(kTranGroup).add_row();
+    proj_.add_row().set("PROJ_ID", transfer.project_id);
+    Row& tran = tran_.add_row();
     tran.set("TRAN_ISNO", "1");
     tran.set("TRAN_DATE", transfer.date);
     tran.set("TRAN_PROD", kProgramAndVersion);
@@ -71,30 +67,64 @@ TriaxialFile::TriaxialFile(const Transfer& transfer) {
     tran.set("TRAN_RCON", "+");
 }
 
-TriaxialFile::TestRows TriaxialFile::add_test(const KeyRow& keys, std::string_view run_type) {
+TriaxialFile::TestRows TriaxialFile::test_rows(const KeyRow& keys, std::string_view run_type) const {
     const std::string_view type = keys.type.empty() ? run_type : std::string_view(keys.type);
     const std::optional<StressBasis> basis = stress_basis(type);
     if (!basis) throw std::invalid_argument("not a triaxial test type: " + std::string(type));
-    const SpecimenKeys& k = keys.keys;
-    if (locations_.insert(k.loca_id).second) file_.group(kLocaGroup).add_row().set("LOCA_ID", k.loca_id);
-    Row probe(kSampGroup);
-    set_sample_keys(probe, k);
-    std::string sample;
-    for (size_t i = 0; i < kSampGroup.headings.size(); ++i) sample += probe.field(i) + '\x1F';
-    if (samples_.insert(sample).second) file_.group(kSampGroup).rows().push_back(probe);
-
     const bool total = *basis == StressBasis::kTotal;
     const GroupDefinition& general = total ? kTrigGroup : kTregGroup;
     const GroupDefinition& stage_group = total ? kTritGroup : kTretGroup;
-    Row& specimen = file_.group(general).add_row();
-    set_specimen_keys(specimen, k);
-    set_register_texts(specimen, general.name, keys, type);
-    Row& stage = file_.group(stage_group).add_row();
-    set_specimen_keys(stage, k);
-    stage.set(std::string(stage_group.name) + "_TESN", "1");  // one shearing stage per test
-    return {*basis, specimen, stage};
+    TestRows rows{*basis, Row(general), Row(stage_group), keys.keys};
+    set_specimen_keys(rows.specimen, keys.keys);
+    set_register_texts(rows.specimen, general.name, keys, type);
+    set_specimen_keys(rows.stage, keys.keys);
+    rows.stage.set(std::string(stage_group.name) + "_TESN", "1");  // one shearing stage per test
+    return rows;
 }
 
-std::string TriaxialFile::text() const { return ags_text(file_); }
+void TriaxialFile::add(const TestRows& test) {
+    const SpecimenKeys& k = test.keys;
+    if (locations_.insert(k.loca_id).second) {
+        Row location(kLocaGroup);
+        location.set("LOCA_ID", k.loca_id);
+        loca_.add(location);
+    }
+    Row sample(kSampGroup);
+    set_sample_keys(sample, k);
+    std::string key;
+    for (size_t i = 0; i < kSampGroup.headings.size(); ++i) key += sample.field(i) + '\x1F';
+    if (samples_.insert(key).second) samp_.add(sample);
+    const bool total = test.basis == StressBasis::kTotal;
+    (total ? trig_ : treg_).add(test.specimen);
+    (total ? trit_ : tret_).add(test.stage);
+}
+
+template <typename File>
+auto& TriaxialFile::spooled(File& file, const GroupDefinition& group) {
+    for (auto* g : {&file.loca_, &file.samp_, &file.trig_, &file.trit_, &file.treg_, &file.tret_})
+        if (g->definition().name == group.name) return *g;
+    throw std::invalid_argument("not a group of a test's rows: " + std::string(group.name));
+}
+
+Row& TriaxialFile::every_row(const GroupDefinition& group) { return spooled(*this, group).every_row(); }
+
+const GroupSource& TriaxialFile::rows(const GroupDefinition& group) const {
+    if (group.name == kProjGroup.name) return proj_;
+    if (group.name == kTranGroup.name) return tran_;
+    return spooled(*this, group);
+}
+
+bool TriaxialFile::write(const std::function<void(std::string_view)>& put) const {
+    // The groups in the order of the file, whichever got rows first.
+    const GroupSource* const groups[] = {&proj_, &tran_, &loca_, &samp_, &trig_, &trit_, &treg_, &tret_};
+    return write_ags(groups, put);
+}
+
+std::string TriaxialFile::text() const {
+    std::string text;
+    if (!write([&text](std::string_view block) { text.append(block); }))
+        throw std::runtime_error("the AGS rows kept in temporary files cannot be read back");
+    return text;
+}
 
 }  // namespace dorvane::ags

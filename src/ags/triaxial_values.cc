@@ -126,7 +126,7 @@ HalfPeak half_peak(const TestView& t, int failure_reading) {
     return {kNaN, kNaN};
 }
 
-void set_test_values(const TriaxialFile::TestRows& rows, const TestView& t, TestType type, bool drained) {
+void set_test_values(TriaxialFile::TestRows& rows, const TestView& t, TestType type, bool drained) {
     const SummaryRow s = summary_row(t, Criterion::MaxDeviator, type);
     if (rows.basis == StressBasis::kTotal) {
         set_title_texts(rows.specimen, "TRIG", t.run);

@@ -35,6 +35,6 @@ HalfPeak half_peak(const TestView& t, int failure_reading);
 // whether the file's type for it drains (TRET_STV is for drained tests
 // only). Title lines fill SPEC_DESC and the specimen's remarks where the
 // register gives none.
-void set_test_values(const TriaxialFile::TestRows& rows, const TestView& t, TestType type, bool drained);
+void set_test_values(TriaxialFile::TestRows& rows, const TestView& t, TestType type, bool drained);
 
 }  // namespace dorvane::ags

@@ -6,6 +6,12 @@
 
 namespace dorvane {
 
+OutputFile::OutputFile(Ending ending)
+    : ending_([ending = std::move(ending)](const std::optional<RunError>& outcome, const Put& put) {
+          put(ending(outcome));
+          return true;
+      }) {}
+
 OutputFile::~OutputFile() {
     if (file_) std::fclose(file_);
 }
@@ -41,11 +47,16 @@ struct Ending {
     long start = -1;  // where the ending goes; -1: the text before it is not all written
 };
 
-// Writes the ending at its place, cutting off an ending written before.
-bool write_ending(const Ending& e, const std::string& text) {
+// Writes the ending for the outcome at its place, cutting off an ending
+// written before.
+bool write_ending(const Ending& e, const OutputFile::EndingWriter& ending, const std::optional<RunError>& outcome) {
     if (e.start < 0 || std::fseek(e.stream, e.start, SEEK_SET) != 0 || ::ftruncate(fileno(e.stream), e.start) != 0)
         return false;
-    return std::fwrite(text.data(), 1, text.size(), e.stream) == text.size() && flushed(e.stream);
+    bool written = true;
+    const OutputFile::Put put = [&](std::string_view text) {
+        written = written && std::fwrite(text.data(), 1, text.size(), e.stream) == text.size();
+    };
+    return ending(outcome, put) && written && flushed(e.stream);
 }
 
 }  // namespace
@@ -69,9 +80,9 @@ std::optional<RunError> close_output_files(std::span<OutputFile* const> files, s
     }
     const bool known = outcome.has_value();
     for (const Ending& e : endings)
-        if (!write_ending(e, e.file->ending_(outcome))) failed(e.file->write_error());
+        if (!write_ending(e, e.file->ending_, outcome)) failed(e.file->write_error());
     if (!known && outcome)
-        for (const Ending& e : endings) write_ending(e, e.file->ending_(outcome));
+        for (const Ending& e : endings) write_ending(e, e.file->ending_, outcome);
     // The close of a file whose text is flushed fails only where the file
     // system reports late (network file systems); the status still says so.
     for (const Ending& e : endings) failed(e.file->close());

@@ -7,7 +7,8 @@
 // - a failed write is the run-time error 38 on its unit;
 // - a file that states how the run ended (the JSON document's status, the
 //   page's error line) has an ending, written after every other file of the
-//   run is closed, when the true outcome is known.
+//   run is closed, when the true outcome is known; an ending too large to
+//   hold (a whole file put together at the end) is written in pieces.
 #pragma once
 
 #include <cstdio>
@@ -26,10 +27,15 @@ class OutputFile {
 public:
     // The text that ends a file for the run's outcome (none: a complete run).
     using Ending = std::function<std::string(const std::optional<RunError>&)>;
+    // Writes the ending for the outcome piece by piece through put; false
+    // when it cannot make its text (then the file's write error).
+    using Put = std::function<void(std::string_view)>;
+    using EndingWriter = std::function<bool(const std::optional<RunError>&, const Put& put)>;
 
     OutputFile() = default;
     // A file that states the outcome with this ending.
-    explicit OutputFile(Ending ending) : ending_(std::move(ending)) {}
+    explicit OutputFile(Ending ending);
+    explicit OutputFile(EndingWriter ending) : ending_(std::move(ending)) {}
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -57,7 +63,7 @@ private:
     std::FILE* file_ = nullptr;
     int unit_ = 0;
     std::string path_;
-    Ending ending_;
+    EndingWriter ending_;
 };
 
 // The end of a run's output files, whatever the outcome: first every file

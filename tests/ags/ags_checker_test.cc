@@ -54,8 +54,18 @@ std::string complete_file() {
         "3,BH2,3.00,5,UT,BH2-5,A,3.10,,REMOULDED,,,,\n",
         "KEYS.csv");
     TriaxialFile file({"P-7", "ACME Consulting", "2026-12-12"});
-    for (const KeyRow& row : keys.rows) {
-        const TriaxialFile::TestRows t = file.add_test(row, "CU");
+    std::vector<KeyRow> tests = keys.rows;
+    // Further UU specimens of the first sample with numbers at the edges of
+    // their formats, so that the checker judges the rounding too.
+    const double edges[] = {0.0996, 9.96, 99500.0, 0.000123, 12345.0, 5.0, -0.000123, 0.995, 0.5, 2.5, -0.0, -0.004};
+    for (size_t e = 0; e < std::size(edges); ++e) {
+        KeyRow edge = keys.rows[0];
+        edge.keys.spec_ref = "E" + std::to_string(e + 1);
+        tests.push_back(edge);
+    }
+    for (size_t n = 0; n < tests.size(); ++n) {
+        const KeyRow& row = tests[n];
+        TriaxialFile::TestRows t = file.test_rows(row, "CU");
         if (t.basis == StressBasis::kTotal) {
             t.stage.set("TRIT_SDIA", 38.1f);
             t.stage.set("TRIT_SLEN", 76.2f);
@@ -69,6 +79,10 @@ std::string complete_file() {
             t.stage.set("TRIT_CU", 61.728f);
             t.stage.set("TRIT_REM", "Bulging");
             t.stage.set("TRIT_RATE", 0.0333f);
+            if (n >= keys.rows.size())
+                for (const char* heading : {"TRIT_STRN", "TRIT_RATE", "TRIT_CELL", "TRIT_BDEN"})
+                    t.stage.set(heading, edges[n - keys.rows.size()]);
+            file.add(t);
             continue;
         }
         t.specimen.set("TREG_FCR", "Maximum deviator stress");
@@ -93,21 +107,10 @@ std::string complete_file() {
         t.stage.set("TRET_MEAN", 180.2f);
         t.stage.set("TRET_EP50", 1.234f);
         t.stage.set("TRET_E50", 12.345f);
+        file.add(t);
     }
-    for (Row& row : file.rows(kTregGroup).rows()) {
-        row.set("TREG_COH", 5.4f);
-        row.set("TREG_PHI", 28.35f);
-    }
-    // Further stages of the UU specimen with numbers at the edges of their
-    // formats, so that the checker judges the rounding too.
-    GroupRows& stages = file.rows(kTritGroup);
-    int stage = 1;
-    for (const double v : {0.0996, 9.96, 99500.0, 0.000123, 12345.0, 5.0, -0.000123, 0.995, 0.5, 2.5, -0.0, -0.004}) {
-        Row row = stages.rows().front();
-        row.set("TRIT_TESN", std::to_string(++stage));
-        for (const char* heading : {"TRIT_STRN", "TRIT_RATE", "TRIT_CELL", "TRIT_BDEN"}) row.set(heading, v);
-        stages.rows().push_back(row);
-    }
+    file.every_row(kTregGroup).set("TREG_COH", 5.4f);
+    file.every_row(kTregGroup).set("TREG_PHI", 28.35f);
     return file.text();
 }
 

@@ -1,8 +1,10 @@
 // The run's AGS file as tests are added: groups in the file's order, each
-// location and sample once, the test type choosing TRIG/TRIT or TREG/TRET.
+// location and sample once, the test type choosing TRIG/TRIT or TREG/TRET,
+// values known at the end on every row of their group.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "ags/keys_file.h"
 #include "ags/refusal.h"
@@ -19,33 +21,49 @@ const KeysFile kKeys = parse_keys(
     "3,TP2,0.50,3,B,S3,A,0.55,UU,REMOULDED,Recompacted\n",
     "KEYS.csv");
 
+// The rows of a group as the writer reads them.
+std::vector<Row> rows_of(const TriaxialFile& file, const GroupDefinition& group) {
+    std::vector<Row> rows;
+    EXPECT_TRUE(file.rows(group).for_each_row([&](const Row& row) { rows.push_back(row); }));
+    return rows;
+}
+
 TEST(AgsTriaxialFile, EachTestGetsItsRowsAndItsSampleOnce) {
     TriaxialFile file({"P-7", "ACME", "2026-01-02"});
     for (const KeyRow& row : kKeys.rows) {
-        const TriaxialFile::TestRows rows = file.add_test(row, "CU");
+        TriaxialFile::TestRows rows = file.test_rows(row, "CU");
         EXPECT_EQ(rows.basis, row.type == "UU" ? StressBasis::kTotal : StressBasis::kEffective);
         EXPECT_EQ(rows.stage["SPEC_REF"], row.keys.spec_ref);
+        if (rows.basis == StressBasis::kEffective) rows.stage.set("TRET_DEVF", 100.0 * row.test);
+        file.add(rows);
     }
-    EXPECT_EQ(file.rows(kLocaGroup).rows().size(), 2u);
-    EXPECT_EQ(file.rows(kSampGroup).rows().size(), 2u);
-    ASSERT_EQ(file.rows(kTregGroup).rows().size(), 2u);
-    ASSERT_EQ(file.rows(kTrigGroup).rows().size(), 1u);
-    EXPECT_EQ(file.rows(kTretGroup).rows().size(), 2u);
-    const Row& cu = file.rows(kTregGroup).rows()[0];
-    EXPECT_EQ(cu["TREG_TYPE"], "CU");
-    EXPECT_EQ(cu["TREG_COND"], "UNDISTURBED");
-    EXPECT_EQ(cu["SPEC_DPTH"], "1.55");
-    const Row& uu = file.rows(kTrigGroup).rows()[0];
-    EXPECT_EQ(uu["TRIG_TYPE"], "UU");
-    EXPECT_EQ(uu["TRIG_REM"], "Recompacted");
-    EXPECT_EQ(file.rows(kTritGroup).rows()[0]["TRIT_TESN"], "1");
-    const Row& tran = file.rows(kTranGroup).rows()[0];
+    file.every_row(kTregGroup).set("TREG_PHI", 28.35);
+    EXPECT_EQ(file.rows(kLocaGroup).size(), 2u);
+    EXPECT_EQ(file.rows(kSampGroup).size(), 2u);
+    EXPECT_EQ(rows_of(file, kSampGroup)[1]["SAMP_ID"], "S3");
+    const std::vector<Row> treg = rows_of(file, kTregGroup), trig = rows_of(file, kTrigGroup);
+    const std::vector<Row> tret = rows_of(file, kTretGroup);
+    ASSERT_EQ(treg.size(), 2u);
+    ASSERT_EQ(trig.size(), 1u);
+    ASSERT_EQ(tret.size(), 2u);
+    EXPECT_EQ(treg[0]["TREG_TYPE"], "CU");
+    EXPECT_EQ(treg[0]["TREG_COND"], "UNDISTURBED");
+    EXPECT_EQ(treg[0]["SPEC_DPTH"], "1.55");
+    EXPECT_EQ(treg[1]["SPEC_REF"], "B");
+    for (const Row& row : treg) EXPECT_EQ(row["TREG_PHI"], "28.4");
+    EXPECT_EQ(tret[1]["TRET_DEVF"], "200");
+    EXPECT_EQ(trig[0]["TRIG_TYPE"], "UU");
+    EXPECT_EQ(trig[0]["TRIG_REM"], "Recompacted");
+    EXPECT_EQ(rows_of(file, kTritGroup)[0]["TRIT_TESN"], "1");
+    const Row tran = rows_of(file, kTranGroup)[0];
     EXPECT_EQ(tran["TRAN_PROD"], std::string("dorvane ") + kVersion);
     EXPECT_EQ(tran["TRAN_DATE"], "2026-01-02");
     EXPECT_EQ(tran["TRAN_RECV"], "ACME");
 
-    // The file's order, whichever group had rows first.
+    // The file's order, whichever group had rows first; read twice, as a
+    // run whose outcome changes at the end writes it again.
     const std::string text = file.text();
+    EXPECT_EQ(file.text(), text);
     size_t at = 0;
     for (const char* group : {"PROJ", "TRAN", "LOCA", "SAMP", "TRIG", "TRIT", "TREG", "TRET", "UNIT", "TYPE", "ABBR"}) {
         const size_t next = text.find("\"GROUP\",\"" + std::string(group) + "\"");
@@ -59,7 +77,7 @@ TEST(AgsTriaxialFile, RefusesAnEmptyProjectOrRecipientAndAnUnknownType) {
     EXPECT_THROW(TriaxialFile({" ", "ACME", "2026-01-02"}), Refusal);
     EXPECT_THROW(TriaxialFile({"P-7", "", "2026-01-02"}), Refusal);
     TriaxialFile file({"P-7", "ACME", "2026-01-02"});
-    EXPECT_THROW(file.add_test(kKeys.rows[0], "XX"), std::invalid_argument);
+    EXPECT_THROW(file.test_rows(kKeys.rows[0], "XX"), std::invalid_argument);
     EXPECT_EQ(stress_basis("UNC"), StressBasis::kTotal);
     EXPECT_EQ(stress_basis("CIUC"), StressBasis::kEffective);
     EXPECT_EQ(stress_basis("cu"), std::nullopt);

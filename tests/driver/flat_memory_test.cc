@@ -1,6 +1,9 @@
 // Peak memory does not grow with the input: ten times the tests with every
 // output, or a line of 200 MB without a line end, needs no more than a
-// small input (within 2 MB), and never 16 MB.
+// small input (within 2 MB), and never 16 MB. The AGS file's sample
+// register is held whole (it is checked before anything is written), so
+// its runs get the same register, one row for each of the larger run's
+// tests, and only their growth with the tests is measured.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -48,6 +51,20 @@ Input repeated_tests(int tests) {
 // General data record 1 with mode code 7, then blanks without a line end.
 Input one_line(size_t blanks) { return {"       7", "", 0, blanks}; }
 
+// A sample register keyed by place with a row for each of `tests` tests,
+// each pair of tests the specimens of one sample.
+fs::path sample_register(const fs::path& dir, int tests) {
+    const fs::path path = dir / "KEYS.csv";
+    std::ofstream out(path);
+    out << "test,LOCA_ID,SAMP_TOP,SAMP_REF,SAMP_TYPE,SAMP_ID,SPEC_REF,SPEC_DPTH\n";
+    for (int i = 1; i <= tests; ++i) {
+        const std::string n = std::to_string((i + 1) / 2);
+        out << i << ",BH" << n << ',' << n << ".00," << n << ",U,BH" << n << '-' << n << ',' << (i % 2 ? 'A' : 'B')
+            << ',' << n << (i % 2 ? ".10" : ".20") << '\n';
+    }
+    return path;
+}
+
 // The test's own anonymous memory: what a child shares at the fork and
 // counts in its peak.
 long anonymous_kb() {
@@ -83,13 +100,20 @@ TEST(FlatMemory, PeakDoesNotGrowWithTheInput) {
     const std::vector<std::string> every_output = {"/dev/stdin", "R.OUT", "--csv", "csv", "--json", "r.json",
                                                    "--html", "r.html", "--svg", "svg"};
     const size_t mb = 1000 * 1000;
+    Scratch keys;
+    std::vector<std::string> with_ags = every_output;
+    with_ags.insert(with_ags.end(), {"--ags", "r.ags", "--ags-keys", sample_register(keys.dir, 10000).string()});
     struct Case {
         const char* what;
         std::vector<std::string> args;
         Input small, large;
+        long cap_kb = 16 * 1024;
     };
     const Case cases[] = {
         {"1,000 and 10,000 tests, every output", every_output, repeated_tests(1000), repeated_tests(10000)},
+        // The register holds about 1.5 KB a row at its peak, over the cap.
+        {"1,000 and 10,000 tests, every output and --ags", with_ags, repeated_tests(1000), repeated_tests(10000),
+         16 * 1024 + 15000},
         {"a line of 1 MB and of 200 MB, every output", every_output, one_line(mb), one_line(200 * mb)},
         {"a line of 1 MB and of 200 MB, --explain", {"--explain", "/dev/stdin"}, one_line(mb), one_line(200 * mb)},
     };
@@ -98,7 +122,7 @@ TEST(FlatMemory, PeakDoesNotGrowWithTheInput) {
         const long large = peak_kb(c.args, c.large);
         std::printf("%s: peak %ld KB and %ld KB\n", c.what, small, large);
         EXPECT_LT(large - small, 2048) << c.what;
-        EXPECT_LT(large, 16 * 1024) << c.what;
+        EXPECT_LT(large, c.cap_kb) << c.what;
     }
 }
 
