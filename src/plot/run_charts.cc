@@ -19,17 +19,6 @@ std::string fixed(double v, int decimals) {
     return s;
 }
 
-Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,
-             int colour) {
-    Series s;
-    s.label = label;
-    s.role = role;
-    s.x = std::move(x);
-    s.y = std::move(y);
-    s.colour = colour;
-    return s;
-}
-
 // Test colours of the series charts; black, vermilion and green draw the fits.
 constexpr int kTestColours[] = {0, 3, 5, 4, 7};
 constexpr Mark kTestMarks[] = {Mark::Circle, Mark::Square, Mark::Triangle, Mark::Diamond};

@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "plot/fixed_text.h"
 
 namespace dorvane::plot {
+
+Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,
+             int colour) {
+    Series s;
+    s.label = label;
+    s.role = role;
+    s.x = std::move(x);
+    s.y = std::move(y);
+    s.colour = colour;
+    return s;
+}
 
 namespace {
 

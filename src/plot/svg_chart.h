@@ -27,6 +27,10 @@ struct Series {
     bool sets_range = true;  // false: drawn within the others' ranges (an envelope line)
 };
 
+// A series of points joined by a line, in a colour of the palette.
+Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,
+             int colour);
+
 struct Axis {
     std::string title;  // with its unit, e.g. "Axial strain (%)"
     AxisRule rule;

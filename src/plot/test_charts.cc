@@ -39,17 +39,6 @@ auto member(const TestFacts& f, Real ReadingSi::*m) {
     return [&f, m](int i) { return static_cast<double>((f.at(i).*m).v); };
 }
 
-Series curve(const std::string& label, const std::string& role, std::vector<double> x, std::vector<double> y,
-             int colour) {
-    Series s;
-    s.label = label;
-    s.role = role;
-    s.x = std::move(x);
-    s.y = std::move(y);
-    s.colour = colour;
-    return s;
-}
-
 // One point of a curve as a series of its own (failure, ultimate).
 Series point(const std::string& label, const std::string& role, double x, double y, int colour, Mark mark) {
     Series s = curve(label, role, {x}, {y}, colour);

@@ -6,10 +6,10 @@
 
 #include "program_runner.h"
 
+#include "text_lines.h"
+
 namespace dorvane::testing {
 namespace {
-
-const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
 
 TEST(ExplainCommand, CleanFileStatusZeroAndNothingWritten) {
     Scratch s;

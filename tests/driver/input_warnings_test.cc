@@ -11,26 +11,10 @@
 #include "driver/run_program.h"
 #include "program_runner.h"
 
+#include "text_lines.h"
+
 namespace dorvane::testing {
 namespace {
-
-const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end - at));
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    return text;
-}
 
 struct InMemory {
     int status = -1;

@@ -9,10 +9,10 @@
 #include "child_process.h"
 #include "program_runner.h"
 
+#include "text_lines.h"
+
 namespace dorvane::testing {
 namespace {
-
-const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
 
 // The example up to the first title line of its third test.
 std::string first_two_tests() {

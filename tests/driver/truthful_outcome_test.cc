@@ -12,10 +12,11 @@
 
 #include "program_runner.h"
 
+#include "text_lines.h"
+
 namespace dorvane::testing {
 namespace {
 
-const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
 const std::vector<std::string> kOutputs = {"R.OUT", "--csv", "csv", "--json", "r.json", "--html", "r.html", "--svg", "svg"};
 
 // The JSON document and the page (json, html under dir) state the error

@@ -22,26 +22,10 @@
 #include "records/run_error.h"
 #include "specimen/specimen.h"
 
+#include "text_lines.h"
+
 namespace dorvane::testing {
 namespace {
-
-const fs::path kExamples = fs::path(DORVANE_TEST_DATA) / ".." / ".." / "examples";
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end - at));
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    return text;
-}
 
 // Where the report goes: kept in memory, or a stream of `limit` bytes whose
 // write fails once it is full (the run-time error 38 of a full disk).

@@ -18,6 +18,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { Chromium, chromiumPath } from './chromium.mjs';
+import { testInputs } from './test_inputs.mjs';
 
 const [native, page, sourceDir, ...extraDirs] = process.argv.slice(2).map((a) => path.resolve(a));
 if (!fs.existsSync(page)) {
@@ -32,18 +33,7 @@ if (!chromiumPath()) {
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'dorvane-page-'));
 process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
 
-// The inputs, as web_outputs_test.mjs takes them.
-const inputs = fs.readdirSync(path.join(sourceDir, 'examples')).filter((f) => f.endsWith('.dat'))
-  .sort().map((f) => path.join(sourceDir, 'examples', f));
-for (const c of fs.readdirSync(path.join(sourceDir, 'tests/data/e2e')).sort()) {
-  const dir = path.join(sourceDir, 'tests/data/e2e', c);
-  const stdin = path.join(dir, 'stdin');
-  const name = fs.existsSync(stdin) ? fs.readFileSync(stdin, 'latin1').split('\n')[0].replace(/\r$/, '') : '';
-  const file = path.join(dir, 'input', name);
-  if (name && fs.existsSync(file) && fs.statSync(file).isFile()) inputs.push(file);
-}
-for (const dir of extraDirs.filter((d) => fs.existsSync(d)))
-  for (const f of fs.readdirSync(dir).filter((f) => f.endsWith('.dat')).sort()) inputs.push(path.join(dir, f));
+const inputs = testInputs(sourceDir, extraDirs);
 
 // The served folder: the page, and each input in a folder of its own under its own name.
 const served = path.join(scratch, 'site');

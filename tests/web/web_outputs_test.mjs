@@ -15,6 +15,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { loadProgram } from '../../web/program.mjs';
+import { testInputs } from './test_inputs.mjs';
 
 const [native, moduleDir, sourceDir, ...extraDirs] = process.argv.slice(2).map((a) => path.resolve(a));
 const modulePath = path.join(moduleDir, 'dorvane.mjs');
@@ -111,18 +112,8 @@ async function compare(label, args, inputs, stdin = '') {
 }
 
 const fileOf = (name, bytes) => new Map([[name, { file: bytes }]]);
-const inputs = fs.readdirSync(path.join(sourceDir, 'examples')).filter((f) => f.endsWith('.dat'))
-  .sort().map((f) => path.join(sourceDir, 'examples', f));
+const inputs = testInputs(sourceDir, extraDirs);
 const cases = fs.readdirSync(path.join(sourceDir, 'tests/data/e2e')).sort();
-for (const c of cases) {
-  const dir = path.join(sourceDir, 'tests/data/e2e', c);
-  const stdin = path.join(dir, 'stdin');
-  const name = fs.existsSync(stdin) ? fs.readFileSync(stdin, 'latin1').split('\n')[0].replace(/\r$/, '') : '';
-  const file = path.join(dir, 'input', name);
-  if (name && fs.existsSync(file) && fs.statSync(file).isFile()) inputs.push(file);
-}
-for (const dir of extraDirs.filter((d) => fs.existsSync(d)))
-  for (const f of fs.readdirSync(dir).filter((f) => f.endsWith('.dat')).sort()) inputs.push(path.join(dir, f));
 
 const everyOutput = ['OUT.REP', '--csv', 'csv', '--json', 'out.json', '--html', 'out.html', '--svg', 'svg'];
 for (const input of inputs) {
