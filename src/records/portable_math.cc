@@ -319,44 +319,53 @@ FastReduced reduce_fast(double ax) {
     return {rr.hi, rr.lo, err, static_cast<int>(q) & 3};
 }
 
-struct SinCosFast {
-    Approx sin, cos;
+// r = rh + rl (within err of the argument), |rh| <= pi/4 and a little,
+// |rl| at most an ulp of rh, split as in sincos_kernel: r = a + d with
+// a = j/64 from the table, |d| <= 1/128 and a little; sin d - d and
+// cos d - 1 by their series in double.
+struct FastSplit {
+    double sa, sal, ca, cal;  // sin a and cos a, high and low parts
+    DD d;
+    double sm, cm;     // sin d - d, cos d - 1
+    double left_out;   // the bound of what the sums leave out
 };
 
-// sin and cos of r = rh + rl (within err of the argument), |rh| <= pi/4
-// and a little, |rl| at most an ulp of rh: as sincos_kernel, r = a + d
-// with a = j/64 from the table, |d| <= 1/128 and a little, and
-//   sin(a + d) = sin a + cos a d + sin a (cos d - 1) + cos a (sin d - d),
-//   cos(a + d) = cos a - sin a d + cos a (cos d - 1) - sin a (sin d - d);
-// the leading sum and product exact, the rest in double. The low part of
-// d adds cos(a + d) d.lo and -sin(a + d) d.lo (to first order in d).
-SinCosFast sincos_fast(const FastReduced& r) {
+FastSplit split_fast(const FastReduced& r) {
     constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
     constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800;
     const double j = std::floor(r.rh * 64 + 0.5);
     const SinCos& a = kernel_table()[static_cast<size_t>(std::fabs(j))];
-    const double sa = j < 0 ? -a.sin.hi : a.sin.hi, sal = j < 0 ? -a.sin.lo : a.sin.lo;
-    const double ca = a.cos.hi, cal = a.cos.lo;
-    const DD d = two_sum(r.rh - j / 64, r.rl);  // r.rh - j/64 is exact
-    const double t = d.hi * d.hi;
-    const double sm = d.hi * t * (s3 + t * (s5 + t * (s7 + t * s9)));          // sin d - d
-    const double cm = t * (-0.5 + t * (c4 + t * (c6 + t * (c8 + t * c10))));  // cos d - 1
-    // Left out: the series' remainders (below 2^-90 |d|), the second order
-    // in d.lo (below |d.lo| d^2) and the table's error (2^-104).
-    const double left_out = std::fabs(d.hi) * 0x1p-90 + std::fabs(d.lo) * t + 0x1p-100 + r.err;
-
-    const DD ps = two_prod(ca, d.hi);
-    const DD s0 = two_sum(sa, ps.hi);
-    const double st[] = {s0.lo, ps.lo, sal, cal * d.hi, sa * cm, ca * sm, (ca - sa * d.hi) * d.lo};
-    const DD pc = two_prod(sa, d.hi);
-    const DD c0 = two_sum(ca, -pc.hi);
-    const double ct[] = {c0.lo, -pc.lo, cal, -sal * d.hi, ca * cm, -sa * sm, -(sa + ca * d.hi) * d.lo};
-    double s_tail = 0, s_size = 0, c_tail = 0, c_size = 0;
-    for (double v : st) s_tail += v, s_size += std::fabs(v);
-    for (double v : ct) c_tail += v, c_size += std::fabs(v);
-    const DD s = two_sum(s0.hi, s_tail), c = two_sum(c0.hi, c_tail);
-    return {{s.hi, s.lo, s_size * kTermError + left_out}, {c.hi, c.lo, c_size * kTermError + left_out}};
+    FastSplit f;
+    f.sa = j < 0 ? -a.sin.hi : a.sin.hi;
+    f.sal = j < 0 ? -a.sin.lo : a.sin.lo;
+    f.ca = a.cos.hi;
+    f.cal = a.cos.lo;
+    f.d = two_sum(r.rh - j / 64, r.rl);  // r.rh - j/64 is exact
+    const double t = f.d.hi * f.d.hi;
+    f.sm = f.d.hi * t * (s3 + t * (s5 + t * (s7 + t * s9)));
+    f.cm = t * (-0.5 + t * (c4 + t * (c6 + t * (c8 + t * c10))));
+    // The series' remainders (below 2^-90 |d|), the second order in d.lo
+    // (below |d.lo| d^2) and the table's error (2^-104).
+    f.left_out = std::fabs(f.d.hi) * 0x1p-90 + std::fabs(f.d.lo) * t + 0x1p-100 + r.err;
+    return f;
 }
+
+// p cos d + q sin d = p + q d + p (cos d - 1) + q (sin d - d), and d.lo
+// adds (q - p d) d.lo to first order: with (p, q) = (sin a, cos a) that is
+// sin(a + d), with (cos a, -sin a) cos(a + d). The leading sum and product
+// exact, the rest in double.
+Approx rotate_fast(const FastSplit& f, double ph, double pl, double qh, double ql) {
+    const DD qd = two_prod(qh, f.d.hi);
+    const DD s = two_sum(ph, qd.hi);
+    const double terms[] = {s.lo, qd.lo, pl, ql * f.d.hi, ph * f.cm, qh * f.sm, (qh - ph * f.d.hi) * f.d.lo};
+    double tail = 0, size = 0;
+    for (double v : terms) tail += v, size += std::fabs(v);
+    const DD r = two_sum(s.hi, tail);
+    return {r.hi, r.lo, size * kTermError + f.left_out};
+}
+
+Approx sin_fast(const FastSplit& f) { return rotate_fast(f, f.sa, f.sal, f.ca, f.cal); }
+Approx cos_fast(const FastSplit& f) { return rotate_fast(f, f.ca, f.cal, -f.sa, -f.sal); }
 
 // n / d: a quotient and its remainder's quotient; the relative errors add
 // (and a little: 2^-80 for the second quotient's roundings and the second
@@ -381,19 +390,21 @@ constexpr std::array<double, 17> kAsinSeries = [] {
 
 // asin z for |z| <= 1/2, z = zh + zl: as asin_small, the series in double
 // (to about 2^-36 at z = 1/2) and a Newton step on sin y = z, here with
-// sin and cos from sincos_fast. With delta the step, y0 is within 1.16
+// sin y0 from sin_fast (cos y0 to 2^-51 is enough). With delta the step, y0 is within 1.16
 // |delta| of asin z and the step leaves less than 0.81 delta^2.
 Approx asin_fast(double zh, double zl) {
     const double t = zh * zh;
     double p = kAsinSeries.back();
     for (size_t n = kAsinSeries.size() - 2; n >= 1; --n) p = kAsinSeries[n] + t * p;
     const double y0 = zh + zh * (t * p);
-    const SinCosFast v = sincos_fast({y0, 0, 0, 0});
-    const double num_lo = v.sin.lo - zl;
-    const double delta = ((v.sin.hi - zh) + num_lo) / v.cos.hi;  // cos y0 > 0.86
+    const FastSplit f = split_fast({y0, 0, 0, 0});
+    const Approx sin_y0 = sin_fast(f);
+    const double cos_y0 = f.ca - f.sa * f.d.hi + (f.ca * f.cm - f.sa * f.sm);  // > 0.86, to 2^-51
+    const double num_lo = sin_y0.lo - zl;
+    const double delta = ((sin_y0.hi - zh) + num_lo) / cos_y0;
     const DD y = two_sum(y0, -delta);
     const double err =
-        v.sin.err * 1.25 + (std::fabs(delta) + std::fabs(num_lo) + std::fabs(zl)) * 0x1p-48 + delta * delta;
+        sin_y0.err * 1.25 + (std::fabs(delta) + std::fabs(num_lo) + std::fabs(zl)) * 0x1p-48 + delta * delta;
     return {y.hi, y.lo, err};
 }
 
@@ -469,8 +480,8 @@ double sin(double x) {
     const double ax = std::fabs(x);
     if (ax >= 0x1p-27 && ax < kFastReduceLimit) {  // not for NaN or infinity
         const FastReduced red = reduce_fast(ax);
-        const SinCosFast k = sincos_fast(red);
-        const Approx& v = red.quadrant & 1 ? k.cos : k.sin;
+        const FastSplit f = split_fast(red);
+        const Approx v = red.quadrant & 1 ? cos_fast(f) : sin_fast(f);
         if (rounds_to_hi(v)) {
             const double y = red.quadrant & 2 ? -v.hi : v.hi;
             return x < 0 ? -y : y;
@@ -483,8 +494,8 @@ double cos(double x) {
     const double ax = std::fabs(x);
     if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
         const FastReduced red = reduce_fast(ax);
-        const SinCosFast k = sincos_fast(red);
-        const Approx& v = red.quadrant & 1 ? k.sin : k.cos;
+        const FastSplit f = split_fast(red);
+        const Approx v = red.quadrant & 1 ? sin_fast(f) : cos_fast(f);
         if (rounds_to_hi(v)) return red.quadrant == 1 || red.quadrant == 2 ? -v.hi : v.hi;
     }
     return reference::cos(x);
@@ -494,8 +505,9 @@ double tan(double x) {
     const double ax = std::fabs(x);
     if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
         const FastReduced red = reduce_fast(ax);
-        const SinCosFast k = sincos_fast(red);
-        const Approx v = red.quadrant & 1 ? divide(k.cos, k.sin) : divide(k.sin, k.cos);
+        const FastSplit f = split_fast(red);
+        const Approx s = sin_fast(f), c = cos_fast(f);
+        const Approx v = red.quadrant & 1 ? divide(c, s) : divide(s, c);
         if (rounds_to_hi(v)) {
             const double y = red.quadrant & 1 ? -v.hi : v.hi;
             return x < 0 ? -y : y;
