@@ -297,6 +297,11 @@ bool rounds_to_hi(const Approx& a) {
 // n 2^-53 S; 2^-46 S covers the sums and polynomials below eightfold.
 constexpr double kTermError = 0x1p-46;
 
+// The integer nearest v (ties to even), |v| < 2^51: cheaper than floor,
+// which is a library call without SSE4.1; which of two nearest the fast
+// paths take makes no difference.
+double nearest_integer(double v) { return (v + 0x1.8p52) - 0x1.8p52; }
+
 // x = q pi/2 + r for x up to 2^19, with pi/2 in three parts of 33, 53 and
 // 53 bits (their sum 2^-141 from it): q times the first is exact, x minus
 // that too (the two are within a factor of two).
@@ -310,7 +315,7 @@ struct FastReduced {
 
 FastReduced reduce_fast(double ax) {
     if (ax <= 0x1.921fb54442d18p-1) return {ax, 0, 0, 0};
-    const double q = std::floor(ax * 0x1.45f306dc9c883p-1 + 0.5);  // x 2/pi
+    const double q = nearest_integer(ax * 0x1.45f306dc9c883p-1);  // x 2/pi
     const DD p2 = two_prod(q, kHalfPiParts[1]);
     const DD r = two_sum(ax - q * kHalfPiParts[0], -p2.hi);
     const double lo = r.lo - (p2.lo + q * kHalfPiParts[2]);
@@ -333,7 +338,7 @@ struct FastSplit {
 FastSplit split_fast(const FastReduced& r) {
     constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
     constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800;
-    const double j = std::floor(r.rh * 64 + 0.5);
+    const double j = nearest_integer(r.rh * 64);
     const SinCos& a = kernel_table()[static_cast<size_t>(std::fabs(j))];
     FastSplit f;
     f.sa = j < 0 ? -a.sin.hi : a.sin.hi;
