@@ -331,8 +331,8 @@ FastReduced reduce_fast(double ax) {
 struct FastSplit {
     double sa, sal, ca, cal;  // sin a and cos a, high and low parts
     DD d;
-    double sm, cm;     // sin d - d, cos d - 1
-    double left_out;   // the bound of what the sums leave out
+    double sm, cm;    // sin d - d, cos d - 1
+    double left_out;  // the bound of what the sums leave out
 };
 
 FastSplit split_fast(const FastReduced& r) {
@@ -395,8 +395,9 @@ constexpr std::array<double, 17> kAsinSeries = [] {
 
 // asin z for |z| <= 1/2, z = zh + zl: as asin_small, the series in double
 // (to about 2^-36 at z = 1/2) and a Newton step on sin y = z, here with
-// sin y0 from sin_fast (cos y0 to 2^-51 is enough). With delta the step, y0 is within 1.16
-// |delta| of asin z and the step leaves less than 0.81 delta^2.
+// sin y0 from sin_fast (cos y0 to 2^-51 is enough). With delta the step,
+// y0 is within 1.16 |delta| of asin z and the step leaves less than
+// 0.81 delta^2.
 Approx asin_fast(double zh, double zl) {
     const double t = zh * zh;
     double p = kAsinSeries.back();
