@@ -182,12 +182,17 @@ SinCos sincos_series(DD r, size_t terms) {
 
 // sin r and cos r for |r| <= pi/4: r = j/64 + d, |d| <= 1/128, and the
 // sum formulas with sin and cos of j/64 from a table.
-SinCos sincos_kernel(DD r) {
+const std::array<SinCos, 52>& kernel_table() {
     static const auto table = [] {
         std::array<SinCos, 52> t;
         for (size_t j = 0; j < t.size(); ++j) t[j] = sincos_series(DD{static_cast<double>(j) / 64}, 15);
         return t;
     }();
+    return table;
+}
+
+SinCos sincos_kernel(DD r) {
+    const auto& table = kernel_table();
     const double j = std::floor(r.hi * 64 + 0.5);
     const SinCos& a = table[static_cast<size_t>(std::fabs(j))];
     const DD sin_a = j < 0 ? -a.sin : a.sin;
@@ -269,7 +274,163 @@ DD sqrt_dd(double a) {
     return quick_two_sum(s, e.hi / (2 * s));
 }
 
+// The fast paths. Each evaluates the function in plain doubles, but for
+// the few products and sums whose rounding would matter, with a bound on
+// its error that it works out as it goes; where every value within that
+// bound rounds to the same double, that double is what the full
+// evaluation above returns too, else the full evaluation decides.
+
+// A result hi + lo within err of the exact value.
+struct Approx {
+    double hi, lo, err;
+};
+
+// Whether everything within err of hi + lo, and within 2^-90 of it (room
+// for the full evaluation's own error), rounds to hi. Rounding is monotonic,
+// so the two ends decide; a NaN or infinite bound fails.
+bool rounds_to_hi(const Approx& a) {
+    const double err = a.err + std::fabs(a.hi) * 0x1p-90;
+    return a.hi + (a.lo + err) == a.hi && a.hi + (a.lo - err) == a.hi;
+}
+
+// Every rounding of n operations on terms of sum S is within about
+// n 2^-53 S; 2^-46 S covers the sums and polynomials below eightfold.
+constexpr double kTermError = 0x1p-46;
+
+// The integer nearest v (ties to even), |v| < 2^51: cheaper than floor,
+// which is a library call without SSE4.1; which of two nearest the fast
+// paths take makes no difference.
+double nearest_integer(double v) { return (v + 0x1.8p52) - 0x1.8p52; }
+
+// x = q pi/2 + r for x up to 2^19, with pi/2 in three parts of 33, 53 and
+// 53 bits (their sum 2^-141 from it): q times the first is exact, x minus
+// that too (the two are within a factor of two).
+constexpr double kHalfPiParts[] = {0x1.921fb54400000p+0, 0x1.0b4611a626331p-34, 0x1.1701b839a2520p-88};
+constexpr double kFastReduceLimit = 0x1p19;
+
+struct FastReduced {
+    double rh, rl, err;
+    int quadrant;
+};
+
+FastReduced reduce_fast(double ax) {
+    if (ax <= 0x1.921fb54442d18p-1) return {ax, 0, 0, 0};
+    const double q = nearest_integer(ax * 0x1.45f306dc9c883p-1);  // x 2/pi
+    const DD p2 = two_prod(q, kHalfPiParts[1]);
+    const DD r = two_sum(ax - q * kHalfPiParts[0], -p2.hi);
+    const double lo = r.lo - (p2.lo + q * kHalfPiParts[2]);
+    const DD rr = two_sum(r.hi, lo);
+    const double err = q * 0x1p-138 + (std::fabs(lo) + std::fabs(p2.lo)) * 0x1p-50;
+    return {rr.hi, rr.lo, err, static_cast<int>(q) & 3};
+}
+
+// r = rh + rl (within err of the argument), |rh| <= pi/4 and a little,
+// |rl| at most an ulp of rh, split as in sincos_kernel: r = a + d with
+// a = j/64 from the table, |d| <= 1/128 and a little; sin d - d and
+// cos d - 1 by their series in double.
+struct FastSplit {
+    double sa, sal, ca, cal;  // sin a and cos a, high and low parts
+    DD d;
+    double sm, cm;    // sin d - d, cos d - 1
+    double left_out;  // the bound of what the sums leave out
+};
+
+FastSplit split_fast(const FastReduced& r) {
+    constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
+    constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800;
+    const double j = nearest_integer(r.rh * 64);
+    const SinCos& a = kernel_table()[static_cast<size_t>(std::fabs(j))];
+    FastSplit f;
+    f.sa = j < 0 ? -a.sin.hi : a.sin.hi;
+    f.sal = j < 0 ? -a.sin.lo : a.sin.lo;
+    f.ca = a.cos.hi;
+    f.cal = a.cos.lo;
+    f.d = two_sum(r.rh - j / 64, r.rl);  // r.rh - j/64 is exact
+    const double t = f.d.hi * f.d.hi;
+    f.sm = f.d.hi * t * (s3 + t * (s5 + t * (s7 + t * s9)));
+    f.cm = t * (-0.5 + t * (c4 + t * (c6 + t * (c8 + t * c10))));
+    // The series' remainders (below 2^-90 |d|), the second order in d.lo
+    // (below |d.lo| d^2) and the table's error (2^-104).
+    f.left_out = std::fabs(f.d.hi) * 0x1p-90 + std::fabs(f.d.lo) * t + 0x1p-100 + r.err;
+    return f;
+}
+
+// p cos d + q sin d = p + q d + p (cos d - 1) + q (sin d - d), and d.lo
+// adds (q - p d) d.lo to first order: with (p, q) = (sin a, cos a) that is
+// sin(a + d), with (cos a, -sin a) cos(a + d). The leading sum and product
+// exact, the rest in double.
+Approx rotate_fast(const FastSplit& f, double ph, double pl, double qh, double ql) {
+    const DD qd = two_prod(qh, f.d.hi);
+    const DD s = two_sum(ph, qd.hi);
+    const double terms[] = {s.lo, qd.lo, pl, ql * f.d.hi, ph * f.cm, qh * f.sm, (qh - ph * f.d.hi) * f.d.lo};
+    double tail = 0, size = 0;
+    for (double v : terms) tail += v, size += std::fabs(v);
+    const DD r = two_sum(s.hi, tail);
+    return {r.hi, r.lo, size * kTermError + f.left_out};
+}
+
+Approx sin_fast(const FastSplit& f) { return rotate_fast(f, f.sa, f.sal, f.ca, f.cal); }
+Approx cos_fast(const FastSplit& f) { return rotate_fast(f, f.ca, f.cal, -f.sa, -f.sal); }
+
+// n / d: a quotient and its remainder's quotient; the relative errors add
+// (and a little: 2^-80 for the second quotient's roundings and the second
+// order).
+Approx divide(const Approx& n, const Approx& d) {
+    const double q = n.hi / d.hi;
+    const DD p = two_prod(q, d.hi);
+    const double e = ((n.hi - p.hi) - p.lo) + (n.lo - q * d.lo);
+    const DD r = two_sum(q, e / d.hi);
+    const double rel = (n.err / std::fabs(n.hi) + d.err / std::fabs(d.hi)) * 1.01 + 0x1p-80;
+    return {r.hi, r.lo, std::fabs(q) * rel};
+}
+
+// Taylor coefficients of asin z / z in z^2: c(n) = c(n-1) (2n-1)^2 / (2n (2n+1)).
+constexpr std::array<double, 17> kAsinSeries = [] {
+    std::array<double, 17> c{};
+    c[0] = 1;
+    for (size_t n = 1; n < c.size(); ++n) c[n] = c[n - 1] * static_cast<double>((2 * n - 1) * (2 * n - 1)) /
+                                                   static_cast<double>(2 * n * (2 * n + 1));
+    return c;
+}();
+
+// asin z for |z| <= 1/2, z = zh + zl: as asin_small, the series in double
+// (to about 2^-36 at z = 1/2) and a Newton step on sin y = z, here with
+// sin y0 from sin_fast (cos y0 to 2^-51 is enough). With delta the step,
+// y0 is within 1.16 |delta| of asin z and the step leaves less than
+// 0.81 delta^2.
+Approx asin_fast(double zh, double zl) {
+    const double t = zh * zh;
+    double p = kAsinSeries.back();
+    for (size_t n = kAsinSeries.size() - 2; n >= 1; --n) p = kAsinSeries[n] + t * p;
+    const double y0 = zh + zh * (t * p);
+    const FastSplit f = split_fast({y0, 0, 0, 0});
+    const Approx sin_y0 = sin_fast(f);
+    const double cos_y0 = f.ca - f.sa * f.d.hi + (f.ca * f.cm - f.sa * f.sm);  // > 0.86, to 2^-51
+    const double num_lo = sin_y0.lo - zl;
+    const double delta = ((sin_y0.hi - zh) + num_lo) / cos_y0;
+    const DD y = two_sum(y0, -delta);
+    const double err =
+        sin_y0.err * 1.25 + (std::fabs(delta) + std::fabs(num_lo) + std::fabs(zl)) * 0x1p-48 + delta * delta;
+    return {y.hi, y.lo, err};
+}
+
+// c - k w, k = 1 or 2 (exact products).
+Approx minus_multiple(DD c, double k, const Approx& w) {
+    const DD h = two_sum(c.hi, -k * w.hi);
+    const double lo = c.lo - k * w.lo;
+    const DD r = two_sum(h.hi, h.lo + lo);
+    return {r.hi, r.lo, k * w.err + (std::fabs(h.lo) + std::fabs(lo)) * 0x1p-50};
+}
+
+// asin of the square root of a (<= 1/4), a computed exactly.
+Approx asin_of_sqrt(double a) {
+    const DD z = sqrt_dd(a);
+    return asin_fast(z.hi, z.lo);
+}
+
 }  // namespace
+
+namespace reference {
 
 double sin(double x) {
     if (!std::isfinite(x)) return kNaN;
@@ -317,6 +478,74 @@ double acos(double x) {
     if (std::fabs(x) <= 0.5) return (kHalfPi - asin_small({x})).hi;
     if (x > 0) return (asin_small(sqrt_dd((1 - x) / 2)) * 2.0).hi;
     return (kPi - asin_small(sqrt_dd((1 + x) / 2)) * 2.0).hi;
+}
+
+}  // namespace reference
+
+double sin(double x) {
+    const double ax = std::fabs(x);
+    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {  // not for NaN or infinity
+        const FastReduced red = reduce_fast(ax);
+        const FastSplit f = split_fast(red);
+        const Approx v = red.quadrant & 1 ? cos_fast(f) : sin_fast(f);
+        if (rounds_to_hi(v)) {
+            const double y = red.quadrant & 2 ? -v.hi : v.hi;
+            return x < 0 ? -y : y;
+        }
+    }
+    return reference::sin(x);
+}
+
+double cos(double x) {
+    const double ax = std::fabs(x);
+    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
+        const FastReduced red = reduce_fast(ax);
+        const FastSplit f = split_fast(red);
+        const Approx v = red.quadrant & 1 ? sin_fast(f) : cos_fast(f);
+        if (rounds_to_hi(v)) return red.quadrant == 1 || red.quadrant == 2 ? -v.hi : v.hi;
+    }
+    return reference::cos(x);
+}
+
+double tan(double x) {
+    const double ax = std::fabs(x);
+    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
+        const FastReduced red = reduce_fast(ax);
+        const FastSplit f = split_fast(red);
+        const Approx s = sin_fast(f), c = cos_fast(f);
+        const Approx v = red.quadrant & 1 ? divide(c, s) : divide(s, c);
+        if (rounds_to_hi(v)) {
+            const double y = red.quadrant & 1 ? -v.hi : v.hi;
+            return x < 0 ? -y : y;
+        }
+    }
+    return reference::tan(x);
+}
+
+double asin(double x) {
+    const double ax = std::fabs(x);
+    if (ax >= 0x1p-27 && ax <= 1) {  // not for NaN
+        // Beyond 1/2: asin x = pi/2 - 2 asin sqrt((1 - x)/2).
+        const Approx y = ax <= 0.5 ? asin_fast(ax, 0) : minus_multiple(kHalfPi, 2, asin_of_sqrt((1 - ax) / 2));
+        if (rounds_to_hi(y)) return x < 0 ? -y.hi : y.hi;
+    }
+    return reference::asin(x);
+}
+
+double acos(double x) {
+    if (std::fabs(x) <= 1) {
+        Approx y;
+        if (std::fabs(x) <= 0.5) {
+            y = minus_multiple(kHalfPi, 1, asin_fast(x, 0));
+        } else if (x > 0) {
+            const Approx w = asin_of_sqrt((1 - x) / 2);
+            y = {w.hi * 2, w.lo * 2, w.err * 2};
+        } else {
+            y = minus_multiple(kPi, 2, asin_of_sqrt((1 + x) / 2));
+        }
+        if (rounds_to_hi(y)) return y.hi;
+    }
+    return reference::acos(x);
 }
 
 double exp(double x) {

@@ -7,6 +7,10 @@
 // nothing but IEEE additions, multiplications and divisions, then rounded
 // once: correctly rounded but for results closer than about 2^-100 to a
 // tie between two doubles, and identical wherever IEEE doubles are.
+// sin, cos, tan, asin and acos first try a cheaper evaluation with a
+// bound on its error and keep its result where nothing within the bound
+// rounds otherwise: the same bits as the full evaluation, which decides
+// the rest (and stays callable below, for the tests to hold them together).
 // sqrt, floor, ceil, round and fabs are exact in IEEE arithmetic already.
 #pragma once
 
@@ -21,5 +25,15 @@ double exp(double x);
 double log(double x);
 double log10(double x);
 double pow(double x, double y);
+
+namespace reference {  // the full evaluation alone
+
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double asin(double x);
+double acos(double x);
+
+}  // namespace reference
 
 }  // namespace dorvane::math

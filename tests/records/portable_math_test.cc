@@ -136,5 +136,67 @@ TEST(PortableMath, WithinOneUlpOfTheCLibrary) {
     }
 }
 
+// The fast paths of sin, cos, tan, asin and acos return the full
+// evaluation's bits, or fall back to it: on random doubles over the
+// program's ranges and beyond, where the reductions and the choices of
+// formula change, next to the roots and poles, and on special values.
+TEST(PortableMath, FastPathsGiveTheFullEvaluationsBits) {
+    using Function = double (*)(double);
+    const struct {
+        const char* name;
+        Function fast, full;
+        bool angle;  // else an argument of asin or acos
+    } functions[] = {
+        {"sin", math::sin, math::reference::sin, true},    {"cos", math::cos, math::reference::cos, true},
+        {"tan", math::tan, math::reference::tan, true},    {"asin", math::asin, math::reference::asin, false},
+        {"acos", math::acos, math::reference::acos, false},
+    };
+    std::mt19937_64 rnd(20);
+    auto unit = [&rnd] { return static_cast<double>(rnd() >> 11) * 0x1p-53; };    // [0, 1)
+    auto sign = [&rnd] { return rnd() & 1 ? 1.0 : -1.0; };
+    auto ulps = [&rnd](double x) {  // a few ulps either side
+        for (int n = static_cast<int>(rnd() % 9) - 4; n != 0; n += n < 0 ? 1 : -1)
+            x = std::nextafter(x, n < 0 ? -kInf : kInf);
+        return x;
+    };
+    auto angle = [&](int kind) {
+        switch (kind) {
+            case 0: return sign() * 8 * unit();                                          // the program's angles
+            case 1: return static_cast<double>(static_cast<float>(sign() * 4 * unit()));  // passed as floats
+            case 2: return sign() * std::ldexp(1 + unit(), static_cast<int>(rnd() % 60) - 35);  // 2^-35 .. 2^25
+            case 3: {  // next to multiples of pi/2 and of pi/4
+                const double k = static_cast<double>(rnd() % (rnd() & 1 ? 8 : 700000));
+                return ulps(sign() * k * (rnd() & 1 ? 0x1.921fb54442d18p+0 : 0x1.921fb54442d18p-1));
+            }
+            case 4: return ulps(sign() * (rnd() % 64) / 64.0);  // the table's points and midpoints
+            default: return bit_cast<double>(rnd());            // any double
+        }
+    };
+    auto unit_argument = [&](int kind) {
+        switch (kind) {
+            case 0: return sign() * unit();
+            case 1: return sign() * (1 - std::ldexp(unit(), -static_cast<int>(rnd() % 60)));  // next to +-1
+            case 2: return ulps(sign() * 0.5);                                                // where formulas change
+            case 3: return sign() * std::ldexp(unit(), -static_cast<int>(rnd() % 1080));      // tiny, subnormal
+            case 4: return static_cast<double>(static_cast<float>(sign() * unit()));
+            default: return bit_cast<double>(rnd());
+        }
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double special[] = {0.0, -0.0, kInf, -kInf, nan, 0x1p-1074, -0x1p-1022, 0x1p-27, 0x1.fffffffffffffp-28,
+                              0x1p19, 0x1.fffffffffffffp18, 1, -1, 0.5, -0.5, 0x1.921fb54442d18p-1, 1e300};
+    auto same = [](double a, double b) {
+        return bit_cast<uint64_t>(a) == bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+    };
+    for (const auto& f : functions) {
+        for (double x : special)
+            ASSERT_TRUE(same(f.fast(x), f.full(x))) << f.name << " " << std::hexfloat << x;
+        for (int i = 0; i < 300000; ++i) {
+            const double x = f.angle ? angle(i % 6) : unit_argument(i % 6);
+            ASSERT_TRUE(same(f.fast(x), f.full(x))) << f.name << " " << std::hexfloat << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dorvane
