@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The constants of src/records/portable_math.cc, from 1500-bit arithmetic:
-ln 2 (as a double-double and in three parts, the first of 42 bits), pi/2,
+ln 2 (as a double-double and in three parts, the first of 42 bits), pi/2
+(also in three parts, the first of 33 bits, and 2/pi as one double),
 pi, 1/ln 10, and the bits of 2/pi in 32-bit chunks. Run by hand (needs
 python3-mpmath); the output is pasted into the source."""
 from mpmath import mp, mpf, floor, log, nint, pi
@@ -23,6 +24,8 @@ def parts(x, bits):
 print("kLn2", parts(log(2), [53, 53]))
 print("kLn2Parts", parts(log(2), [42, 53, 53]))
 print("kHalfPi", parts(pi / 2, [53, 53]))
+print("kHalfPiParts", parts(pi / 2, [33, 53, 53]))
+print("2/pi", parts(2 / pi, [53]))
 print("kPi", parts(pi, [53, 53]))
 print("kInvLn10", parts(1 / log(10), [53, 53]))
 x, chunks = 2 / pi, []
