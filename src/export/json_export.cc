@@ -1,5 +1,7 @@
 #include "export/json_export.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "export/number_text.h"
@@ -33,10 +35,14 @@ struct JsonText {
     }
     // Keys are the exports' own names: plain ASCII, nothing to escape.
     void key(std::string_view k) {
-        next();
-        out.push_back('"');
-        out.append(k);
-        out.append("\":");
+        char* p = out.room(k.size() + 4);  // one room for the comma, the quoted key and the colon
+        if (!first) *p++ = ',';
+        *p++ = '"';
+        std::memcpy(p, k.data(), k.size());
+        p += k.size();
+        *p++ = '"';
+        *p++ = ':';
+        out.advance_to(p);
         first = true;  // the value follows without a comma
     }
 
