@@ -25,12 +25,39 @@ constexpr uint64_t kPow10[] = {1ull,         10ull,         100ull,         1000
     return out + n;
 }
 
+// The integer part, then the point and D decimals.
+template <int D>
+char* write_parts(char* out, uint64_t integer_part, uint64_t fraction) {
+    out = write_integer(out, integer_part);
+    if constexpr (D == 0) {
+        return out;
+    } else {
+        *out++ = '.';
+        write_digits_ending_at(out + D, fraction, D);
+        return out + D;
+    }
+}
+
 // |v| = m * 2^-shift with m < 2^53: |v| * 10^D rounded to an integer, the
 // remainder exactly one half going to the even neighbour, as glibc rounds
 // the exact binary value in the default mode. m * 10^D < 2^90 is exact in
 // 128 bits. D is a template argument: the divisions by 10^D are constant.
 template <int D>
 char* write_scaled(char* out, uint64_t m, int shift) {
+    if constexpr (D <= 3) {
+        // m * 10^D < 2^63: the same rounding in 64 bits (the charts' many
+        // coordinates have 2 decimals).
+        uint64_t q = m * kPow10[D];
+        if (shift >= 64) {
+            q = 0;  // q < 2^63 <= 2^(shift-1): below one half
+        } else if (shift > 0) {
+            const uint64_t remainder = q & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            q >>= shift;
+            if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+        }
+        return write_parts<D>(out, q / kPow10[D], q % kPow10[D]);
+    }
     u128 q = static_cast<u128>(m) * kPow10[D];
     if (shift >= 128) {
         q = 0;  // q < 2^90 <= 2^(shift-1): below one half
@@ -49,14 +76,7 @@ char* write_scaled(char* out, uint64_t m, int shift) {
         integer_part = static_cast<uint64_t>(q / kPow10[D]);  // below 2^53
         fraction = static_cast<uint64_t>(q % kPow10[D]);
     }
-    out = write_integer(out, integer_part);
-    if constexpr (D == 0) {
-        return out;
-    } else {
-        *out++ = '.';
-        write_digits_ending_at(out + D, fraction, D);
-        return out + D;
-    }
+    return write_parts<D>(out, integer_part, fraction);
 }
 
 }  // namespace
