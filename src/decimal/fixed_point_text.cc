@@ -38,6 +38,24 @@ char* write_parts(char* out, uint64_t integer_part, uint64_t fraction) {
     }
 }
 
+// q / 10^D with its D decimals, for q < 10^8: the eight digits of q at
+// once, the leading zeros of the integer part dropped (one digit stays), the
+// point put before the last D. Writes up to eight bytes past the text's
+// start, within the room the caller gave.
+template <int D>
+char* write_eight(char* out, uint64_t q) {
+    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+    const int zeros = digits == 0 ? 8 : std::countr_zero(digits) >> 3;  // leading zero characters
+    const int skip = zeros < 7 - D ? zeros : 7 - D;
+    const uint64_t text = (digits | kEightZeros) >> (8 * skip);
+    store8(out, text);
+    const int integer_digits = 8 - D - skip;
+    const uint64_t fraction = text >> (8 * integer_digits);  // the D decimals in the low bytes
+    out[integer_digits] = '.';
+    std::memcpy(out + integer_digits + 1, &fraction, D);
+    return out + integer_digits + 1 + D;
+}
+
 // |v| = m * 2^-shift with m < 2^53: |v| * 10^D rounded to an integer, the
 // remainder exactly one half going to the even neighbour, as glibc rounds
 // the exact binary value in the default mode. m * 10^D < 2^90 is exact in
@@ -55,6 +73,9 @@ char* write_scaled(char* out, uint64_t m, int shift) {
             const uint64_t half = uint64_t{1} << (shift - 1);
             q >>= shift;
             if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+        }
+        if constexpr (D >= 1) {
+            if (q < 100000000) return write_eight<D>(out, q);
         }
         return write_parts<D>(out, q / kPow10[D], q % kPow10[D]);
     }
