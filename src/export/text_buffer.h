@@ -28,7 +28,10 @@ public:
     }
     void advance_to(char* p) { end_ = p; }
 
-    void push_back(char c) { *room(1) = c, ++end_; }
+    void push_back(char c) {
+        *room(1) = c;
+        ++end_;
+    }
     void append(std::string_view s) {
         std::memcpy(room(s.size()), s.data(), s.size());
         end_ += s.size();
