@@ -33,6 +33,7 @@ public:
         ++end_;
     }
     void append(std::string_view s) {
+        if (s.empty()) return;  // memcpy takes no null pointer, not even for nothing
         std::memcpy(room(s.size()), s.data(), s.size());
         end_ += s.size();
     }
