@@ -25,12 +25,60 @@ constexpr uint64_t kPow10[] = {1ull,         10ull,         100ull,         1000
     return out + n;
 }
 
+// The integer part, then the point and D decimals.
+template <int D>
+char* write_parts(char* out, uint64_t integer_part, uint64_t fraction) {
+    out = write_integer(out, integer_part);
+    if constexpr (D == 0) {
+        return out;
+    } else {
+        *out++ = '.';
+        write_digits_ending_at(out + D, fraction, D);
+        return out + D;
+    }
+}
+
+// q / 10^D with its D decimals, for q < 10^8: the eight digits of q at
+// once, the leading zeros of the integer part dropped (one digit stays), the
+// point put before the last D. Writes up to eight bytes past the text's
+// start, within the room the caller gave.
+template <int D>
+char* write_eight(char* out, uint64_t q) {
+    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+    const int zeros = digits == 0 ? 8 : std::countr_zero(digits) >> 3;  // leading zero characters
+    const int skip = zeros < 7 - D ? zeros : 7 - D;
+    const uint64_t text = (digits | kEightZeros) >> (8 * skip);
+    store8(out, text);
+    const int integer_digits = 8 - D - skip;
+    const uint64_t fraction = text >> (8 * integer_digits);  // the D decimals in the low bytes
+    out[integer_digits] = '.';
+    std::memcpy(out + integer_digits + 1, &fraction, D);
+    return out + integer_digits + 1 + D;
+}
+
 // |v| = m * 2^-shift with m < 2^53: |v| * 10^D rounded to an integer, the
 // remainder exactly one half going to the even neighbour, as glibc rounds
 // the exact binary value in the default mode. m * 10^D < 2^90 is exact in
 // 128 bits. D is a template argument: the divisions by 10^D are constant.
 template <int D>
 char* write_scaled(char* out, uint64_t m, int shift) {
+    if constexpr (D <= 3) {
+        // m * 10^D < 2^63: the same rounding in 64 bits (the charts' many
+        // coordinates have 2 decimals).
+        uint64_t q = m * kPow10[D];
+        if (shift >= 64) {
+            q = 0;  // q < 2^63 <= 2^(shift-1): below one half
+        } else if (shift > 0) {
+            const uint64_t remainder = q & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            q >>= shift;
+            if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+        }
+        if constexpr (D >= 1) {
+            if (q < 100000000) return write_eight<D>(out, q);
+        }
+        return write_parts<D>(out, q / kPow10[D], q % kPow10[D]);
+    }
     u128 q = static_cast<u128>(m) * kPow10[D];
     if (shift >= 128) {
         q = 0;  // q < 2^90 <= 2^(shift-1): below one half
@@ -49,14 +97,7 @@ char* write_scaled(char* out, uint64_t m, int shift) {
         integer_part = static_cast<uint64_t>(q / kPow10[D]);  // below 2^53
         fraction = static_cast<uint64_t>(q % kPow10[D]);
     }
-    out = write_integer(out, integer_part);
-    if constexpr (D == 0) {
-        return out;
-    } else {
-        *out++ = '.';
-        write_digits_ending_at(out + D, fraction, D);
-        return out + D;
-    }
+    return write_parts<D>(out, integer_part, fraction);
 }
 
 }  // namespace

@@ -120,8 +120,10 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
 
 // The shortest decimal in the rounding interval of c * 2^q, the nearest to
 // it when there are several, a tie to even (the method of R. Giulietti's
-// "The Schubfach way to render doubles", for 32-bit floats).
-Decimal to_decimal(int q, uint32_t c) {
+// "The Schubfach way to render doubles", for 32-bit floats). Inlined into
+// the one caller: the call and its saved registers cost as much as a tenth
+// of the whole text.
+[[gnu::always_inline]] inline Decimal to_decimal(int q, uint32_t c) {
     const uint32_t out = c & 1u;  // an odd significand: the interval's bounds do not round back
     const uint64_t cb = uint64_t{c} << 2;
     const uint64_t cbr = cb + 2;
@@ -161,7 +163,7 @@ Decimal to_decimal(int q, uint32_t c) {
 
 // The shortest decimal of a finite, non-zero float (its sign aside); its
 // digits may end in zeros.
-Decimal shortest_decimal(uint32_t bits) {
+[[gnu::always_inline]] inline Decimal shortest_decimal(uint32_t bits) {
     const int biased = static_cast<int>((bits >> 23) & 0xff);
     const uint32_t fraction = bits & 0x7fffffu;
     Decimal d;
@@ -201,6 +203,14 @@ char* write_shortest_float(char* out, float v) {
     if (magnitude == 0) {
         *out = '0';
         return out + 1;
+    }
+    // Integers 1 to 99999 (below 2^17), common among readings: their
+    // digits, at most five, never longer than the scientific form.
+    const int biased = static_cast<int>(magnitude >> 23);
+    if (biased >= 127 && biased <= 143) {
+        const int shift = 150 - biased;  // the fraction bits below the units
+        const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
+        if ((c & ((1u << shift) - 1)) == 0 && (c >> shift) < 100000) return write_integer(out, c >> shift);
     }
     const Decimal d = shortest_decimal(magnitude);  // digits < 2^29
     // The nine digits in characters, leading and trailing zeros included,

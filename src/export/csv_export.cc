@@ -11,34 +11,41 @@ namespace dorvane {
 
 namespace {
 
-void end_record(std::string& out) { end_csv_record(out); }
-void append_field(std::string& out, const Cell& c) { append_csv_value(out, c); }
-void append_text_field(std::string& out, std::string_view name) { append_csv_value(out, Cell(name)); }
+void end_record(TextBuffer& out) { end_csv_record(out); }
+void append_field(TextBuffer& out, const Cell& c) { append_csv_value(out, c); }
+void append_text_field(TextBuffer& out, std::string_view name) { append_csv_value(out, Cell(name)); }
 
 // A value of a fit that ran, or an empty field.
 Cell fitted(bool ran, Real v) { return ran ? Cell(v) : Cell(); }
 
 }  // namespace
 
-void append_csv_value(std::string& out, const Cell& c) {
+void append_csv_value(TextBuffer& out, const Cell& c) {
+    if (c.kind == Cell::Kind::Real) {  // most fields: the number and its comma in one room
+        char* p = out.room(decimal::kShortestFloatRoom + 1);
+        if (exportable(c.f)) p = decimal::write_shortest_float(p, c.f);
+        *p++ = ',';
+        out.advance_to(p);
+        return;
+    }
     append_csv_field(out, c);
     out.push_back(',');
 }
 
-void end_csv_record(std::string& out) {
+void end_csv_record(TextBuffer& out) {
     out.back() = '\r';  // the last separator becomes the record end
     out.push_back('\n');
 }
 
-void append_csv_field(std::string& out, const Cell& c) {
+void append_csv_field(TextBuffer& out, const Cell& c) {
     switch (c.kind) {
         case Cell::Kind::Real: append_number(out, c.f); break;
-        case Cell::Kind::Int: out += std::to_string(c.i); break;
+        case Cell::Kind::Int: append_integer(out, c.i); break;
         case Cell::Kind::Text: {
             std::string text;  // the bytes of a title line are not always UTF-8
             append_valid_utf8(text, c.s);
             if (text.find_first_of(",\"\r\n") == std::string::npos) {
-                out += text;
+                out.append(text);
             } else {
                 out.push_back('"');
                 for (char ch : text) {
@@ -53,7 +60,7 @@ void append_csv_field(std::string& out, const Cell& c) {
     }
 }
 
-void append_readings_csv_header(std::string& out) {
+void append_readings_csv_header(TextBuffer& out) {
     append_text_field(out, "test");
     append_text_field(out, column_of(&InputFields::TESTNO));
     append_text_field(out, "reading");
@@ -61,7 +68,7 @@ void append_readings_csv_header(std::string& out) {
     end_record(out);
 }
 
-void append_readings_csv_rows(std::string& out, const TestView& t) {
+void append_readings_csv_rows(TextBuffer& out, const TestView& t) {
     const int rows = reading_rows(t.sp.NREAD);
     for (int i = 1; i <= rows; ++i) {
         append_field(out, Cell(t.run.NTEST));
@@ -72,19 +79,19 @@ void append_readings_csv_rows(std::string& out, const TestView& t) {
     }
 }
 
-void append_tests_csv_header(std::string& out) {
+void append_tests_csv_header(TextBuffer& out) {
     for (const TestColumnGroup& g : test_column_groups())
         for (const TestColumn& c : g.columns) append_text_field(out, c.name);
     end_record(out);
 }
 
-void append_tests_csv_row(std::string& out, const TestView& t) {
+void append_tests_csv_row(TextBuffer& out, const TestView& t) {
     for (const TestColumnGroup& g : test_column_groups())
         for (const TestColumn& c : g.columns) append_field(out, c.get(t));
     end_record(out);
 }
 
-void append_envelope_csv_header(std::string& out) {
+void append_envelope_csv_header(TextBuffer& out) {
     append_text_field(out, "record");
     append_text_field(out, "number");
     for (int j = 1; j <= 2; ++j) {
@@ -98,7 +105,7 @@ void append_envelope_csv_header(std::string& out) {
     end_record(out);
 }
 
-void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& env) {
+void append_envelope_csv_rows(TextBuffer& out, const Run& run, const Envelope& env) {
     const FitsRun f = fits_run(run);
     constexpr int kFitFields = 20;  // through_origin .. SIGTOP_kPa
 
@@ -160,7 +167,7 @@ public:
             OutputFile& file;
             const char* name;
             int unit;
-            void (*header)(std::string&);
+            void (*header)(TextBuffer&);
         } files[] = {
             {readings_, "readings.csv", kReadingsCsvUnit, append_readings_csv_header},
             {tests_, "tests.csv", kTestsCsvUnit, append_tests_csv_header},
@@ -177,19 +184,19 @@ public:
 
     void after_test(const TestView& t) override {
         const TestType type = test_type_of(t, chosen_);
-        write(readings_, [&t](std::string& out) { append_readings_csv_rows(out, t); });
-        write(tests_, [&t](std::string& out) { append_tests_csv_row(out, t); });
-        write(summary_, [&](std::string& out) { append_summary_csv_rows(out, t, type); });
-        write(readings_si_, [&t](std::string& out) { append_readings_si_csv_rows(out, t); });
+        write(readings_, [&t](TextBuffer& out) { append_readings_csv_rows(out, t); });
+        write(tests_, [&t](TextBuffer& out) { append_tests_csv_row(out, t); });
+        write(summary_, [&](TextBuffer& out) { append_summary_csv_rows(out, t, type); });
+        write(readings_si_, [&t](TextBuffer& out) { append_readings_si_csv_rows(out, t); });
         series_.add_test(t, type);
     }
 
     void at_end(const Run& run, const Envelope& env) override {
-        write(envelope_, [&](std::string& out) { append_envelope_csv_rows(out, run, env); });
+        write(envelope_, [&](TextBuffer& out) { append_envelope_csv_rows(out, run, env); });
         series_.finish(run, env);
-        write(fits_, [this](std::string& out) { append_fits_csv_rows(out, series_); });
-        write(failure_points_, [this](std::string& out) { append_failure_points_csv_rows(out, series_); });
-        write(strength_table_, [this](std::string& out) { append_strength_table_csv_rows(out, series_); });
+        write(fits_, [this](TextBuffer& out) { append_fits_csv_rows(out, series_); });
+        write(failure_points_, [this](TextBuffer& out) { append_failure_points_csv_rows(out, series_); });
+        write(strength_table_, [this](TextBuffer& out) { append_strength_table_csv_rows(out, series_); });
     }
 
     std::vector<OutputFile*> files() override {
@@ -204,7 +211,7 @@ private:
     void write(OutputFile& file, Append append) {
         buffer_.clear();
         append(buffer_);
-        file.put(buffer_);
+        file.put(buffer_.view());
     }
 
     std::string folder_, prefix_;
@@ -212,7 +219,7 @@ private:
     OutputFile readings_, tests_, envelope_;
     OutputFile summary_, readings_si_, fits_, failure_points_, strength_table_;
     SeriesStrength series_;
-    std::string buffer_;
+    TextBuffer buffer_;
 };
 
 const FormatOption kCsvOptions[] = {

@@ -10,27 +10,28 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/text_buffer.h"
 
 namespace dorvane {
 
 // One field as CSV text (without the separator).
-void append_csv_field(std::string& out, const Cell& c);
+void append_csv_field(TextBuffer& out, const Cell& c);
 // One field and its separator; end_csv_record turns the last separator
 // into the record's end (CR LF).
-void append_csv_value(std::string& out, const Cell& c);
-void end_csv_record(std::string& out);
+void append_csv_value(TextBuffer& out, const Cell& c);
+void end_csv_record(TextBuffer& out);
 
-void append_readings_csv_header(std::string& out);
+void append_readings_csv_header(TextBuffer& out);
 // One record per reading 1..NREAD of the test.
-void append_readings_csv_rows(std::string& out, const TestView& t);
+void append_readings_csv_rows(TextBuffer& out, const TestView& t);
 
-void append_tests_csv_header(std::string& out);
-void append_tests_csv_row(std::string& out, const TestView& t);
+void append_tests_csv_header(TextBuffer& out);
+void append_tests_csv_row(TextBuffer& out, const TestView& t);
 
-void append_envelope_csv_header(std::string& out);
+void append_envelope_csv_header(TextBuffer& out);
 // The fits record, then one record per test whose SIG/TAU pairs were
 // fitted, then the five records of the strength table (power curve only).
-void append_envelope_csv_rows(std::string& out, const Run& run, const Envelope& env);
+void append_envelope_csv_rows(TextBuffer& out, const Run& run, const Envelope& env);
 
 // --csv DIR: readings.csv, tests.csv and envelope.csv, and the
 // deliverables (deliverables_csv.h) summary.csv, readings_si.csv, fits.csv,

@@ -69,16 +69,16 @@ const Quantity& quantity(Scope scope, std::string_view code) {
     throw std::logic_error("no column " + std::string(code) + " in the table of quantities");
 }
 
-void append_name(std::string& out, const std::string& name) { append_csv_value(out, Cell(std::string_view(name))); }
+void append_name(TextBuffer& out, const std::string& name) { append_csv_value(out, Cell(std::string_view(name))); }
 
 template <typename Row, size_t N>
-void append_header(std::string& out, Scope scope, const TidyColumn<Row> (&columns)[N]) {
+void append_header(TextBuffer& out, Scope scope, const TidyColumn<Row> (&columns)[N]) {
     for (const TidyColumn<Row>& c : columns) append_name(out, quantity(scope, c.code).column());
     end_csv_record(out);
 }
 
 template <typename Row, size_t N>
-void append_row(std::string& out, const TidyColumn<Row> (&columns)[N], const Row& row) {
+void append_row(TextBuffer& out, const TidyColumn<Row> (&columns)[N], const Row& row) {
     for (const TidyColumn<Row>& c : columns) append_csv_value(out, c.get(row));
     end_csv_record(out);
 }
@@ -91,12 +91,12 @@ std::span<const Quantity* const> si_reading_columns() {
 
 }  // namespace
 
-void append_summary_csv_header(std::string& out) {
+void append_summary_csv_header(TextBuffer& out) {
     for (const SummaryColumn& c : summary_columns()) append_name(out, c.quantity->column());
     end_csv_record(out);
 }
 
-void append_summary_csv_rows(std::string& out, const TestView& t, TestType type) {
+void append_summary_csv_rows(TextBuffer& out, const TestView& t, TestType type) {
     for (Criterion criterion : kCriteria) {
         const SummaryRow row = summary_row(t, criterion, type);
         for (const SummaryColumn& c : summary_columns()) append_csv_value(out, c.get(row));
@@ -104,7 +104,7 @@ void append_summary_csv_rows(std::string& out, const TestView& t, TestType type)
     }
 }
 
-void append_readings_si_csv_header(std::string& out) {
+void append_readings_si_csv_header(TextBuffer& out) {
     append_name(out, "test");
     append_name(out, "test_number");
     append_name(out, "reading");
@@ -112,7 +112,7 @@ void append_readings_si_csv_header(std::string& out) {
     end_csv_record(out);
 }
 
-void append_readings_si_csv_rows(std::string& out, const TestView& t) {
+void append_readings_si_csv_rows(TextBuffer& out, const TestView& t) {
     // TESTNO as summary.csv gives it: none in the short layout.
     const Cell test_number = short_layout(t.run) ? Cell() : Cell(t.run.in.TESTNO);
     const int rows = reading_rows(t.sp.NREAD);
@@ -126,25 +126,25 @@ void append_readings_si_csv_rows(std::string& out, const TestView& t) {
     }
 }
 
-void append_fits_csv_header(std::string& out) { append_header(out, Scope::Fits, kFitColumns); }
+void append_fits_csv_header(TextBuffer& out) { append_header(out, Scope::Fits, kFitColumns); }
 
-void append_fits_csv_rows(std::string& out, const SeriesStrength& series) {
+void append_fits_csv_rows(TextBuffer& out, const SeriesStrength& series) {
     for (Criterion c : kCriteria)
         for (const EnvelopeFit& f : series.fits(c)) append_row(out, kFitColumns, f);
 }
 
-void append_failure_points_csv_header(std::string& out) { append_header(out, Scope::FailurePoints, kPointColumns); }
+void append_failure_points_csv_header(TextBuffer& out) { append_header(out, Scope::FailurePoints, kPointColumns); }
 
-void append_failure_points_csv_rows(std::string& out, const SeriesStrength& series) {
+void append_failure_points_csv_rows(TextBuffer& out, const SeriesStrength& series) {
     for (Criterion c : kCriteria)
         series.for_each_point(c, [&out](const FailurePoint& p) { append_row(out, kPointColumns, p); });
 }
 
-void append_strength_table_csv_header(std::string& out) {
+void append_strength_table_csv_header(TextBuffer& out) {
     append_header(out, Scope::StrengthTable, kStrengthColumns);
 }
 
-void append_strength_table_csv_rows(std::string& out, const SeriesStrength& series) {
+void append_strength_table_csv_rows(TextBuffer& out, const SeriesStrength& series) {
     for (Criterion c : kCriteria)
         for (const StrengthRow& r : series.strength_table(c)) append_row(out, kStrengthColumns, r);
 }

@@ -1,5 +1,7 @@
 #include "export/json_export.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "export/number_text.h"
@@ -16,7 +18,7 @@ namespace {
 // out rather than assembled as trees. Numbers are the same shortest
 // round-trip text as in the CSV files.
 struct JsonText {
-    std::string& out;
+    TextBuffer& out;
     bool first = true;
 
     void open(char c) {
@@ -33,29 +35,32 @@ struct JsonText {
     }
     // Keys are the exports' own names: plain ASCII, nothing to escape.
     void key(std::string_view k) {
-        next();
-        out.push_back('"');
-        out += k;
-        out += "\":";
+        char* p = out.room(k.size() + 4);  // one room for the comma, the quoted key and the colon
+        if (!first) *p++ = ',';
+        *p++ = '"';
+        std::memcpy(p, k.data(), k.size());
+        p += k.size();
+        *p++ = '"';
+        *p++ = ':';
+        out.advance_to(p);
         first = true;  // the value follows without a comma
     }
 
     void string(std::string_view s) {
         // Invalid UTF-8 in a title line is replaced rather than refused.
-        out += nlohmann::json(std::string(s)).dump(-1, ' ', false,
-                                                   nlohmann::json::error_handler_t::replace);
+        out.append(nlohmann::json(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     void number(float v) {
         if (exportable(v)) append_number(out, v);
-        else out += "null";
+        else out.append("null");
     }
     void value(const Cell& c) {
         next();
         switch (c.kind) {
             case Cell::Kind::Real: number(c.f); break;
-            case Cell::Kind::Int: out += std::to_string(c.i); break;
+            case Cell::Kind::Int: append_integer(out, c.i); break;
             case Cell::Kind::Text: string(c.s); break;
-            case Cell::Kind::Empty: out += "null"; break;
+            case Cell::Kind::Empty: out.append("null"); break;
         }
     }
     void member(std::string_view k, const Cell& c) {
@@ -65,7 +70,7 @@ struct JsonText {
     void member(std::string_view k, bool b) {
         key(k);
         next();
-        out += b ? "true" : "false";
+        out.append(b ? "true" : "false");
     }
     // A value of a fit that ran, else null.
     void fitted(std::string_view k, bool ran, Real v) { member(k, ran ? Cell(v) : Cell()); }
@@ -145,7 +150,7 @@ void put_warnings(JsonText& j, const InputWarnings* given) {
 
 std::string json_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path) {
-    std::string out;
+    TextBuffer out;
     JsonText j{out};
     j.open('{');
     j.key("run");
@@ -157,12 +162,12 @@ std::string json_prelude(const Run& run, const std::string& input_path,
     j.member("report_name", Cell(std::string_view(run.report_name)));
     j.member("input_name", Cell(std::string_view(run.input_name)));
     j.key("tests");
-    out += "[\n";
-    return out;
+    out.append("[\n");
+    return out.str();
 }
 
-std::string json_test(const TestView& t, bool first, TestType type) {
-    std::string out = first ? "" : ",\n";
+void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type) {
+    if (!first) out.append(",\n");
     JsonText j{out};
     j.open('{');
     for (const TestColumnGroup& g : test_column_groups()) {
@@ -202,7 +207,6 @@ std::string json_test(const TestView& t, bool first, TestType type) {
     }
     j.close(']');
     j.close('}');
-    return out;
 }
 
 std::string json_end_of_run(const Run& run, const Envelope& env) {
@@ -210,7 +214,8 @@ std::string json_end_of_run(const Run& run, const Envelope& env) {
     const Specimen no_specimen;
     static const Readings no_readings;
     const TestView t{run, no_specimen, no_readings};
-    std::string out = "\n]";
+    TextBuffer out;
+    out.append("\n]");
     JsonText j{out, false};
     j.member("layout", Cell(layout_name(run)));
     j.key("general_data");
@@ -222,19 +227,20 @@ std::string json_end_of_run(const Run& run, const Envelope& env) {
     j.key("envelope");
     j.next();
     put_envelope(j, run, env);
-    return out;
+    return out.str();
 }
 
 std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
                          const InputWarnings* warnings) {
-    std::string out = tests_open ? "\n]" : "";
+    TextBuffer out;
+    if (tests_open) out.append("\n]");
     JsonText j{out, false};
     put_warnings(j, warnings);
     const std::string line = error ? error->line() : "";
     j.member("status", Cell(error ? 1 : 0));
     j.member("error", error ? Cell(std::string_view(line)) : Cell());
-    out += "}}\n";
-    return out;
+    out.append("}}\n");
+    return out.str();
 }
 
 namespace {
@@ -257,7 +263,9 @@ public:
     }
 
     void after_test(const TestView& t) override {
-        file_.put(json_test(t, first_test_, test_type_of(t, chosen_)));
+        buffer_.clear();
+        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_));
+        file_.put(buffer_.view());
         first_test_ = false;
     }
 
@@ -276,6 +284,7 @@ private:
     bool first_test_ = true;
     bool tests_open_ = false;  // the tests array is not yet closed
     OutputFile file_;
+    TextBuffer buffer_;  // one test's text, its memory kept for the next
 };
 
 const FormatOption kJsonOptions[] = {

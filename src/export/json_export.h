@@ -16,6 +16,7 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/text_buffer.h"
 #include "records/input_warning.h"
 #include "records/run_error.h"
 #include "summary/test_type.h"
@@ -27,9 +28,9 @@ namespace dorvane {
 std::string json_prelude(const Run& run, const std::string& input_path,
                          const std::string& report_path);
 
-// One test object, preceded by a comma unless it is the first; its
+// Appends one test object, preceded by a comma unless it is the first; its
 // "summary" (summary.csv's records of the test) takes the test as of type.
-std::string json_test(const TestView& t, bool first, TestType type);
+void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type);
 
 // The end of the tests array and what the end of the run adds: the general
 // data, layout and report option in force at the end, the test count and

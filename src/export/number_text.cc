@@ -1,25 +1,11 @@
 #include "export/number_text.h"
 
-#include <cmath>
-
-#include "decimal/shortest_float_text.h"
-
 namespace dorvane {
 
-bool exportable(float v) { return std::isfinite(v); }
-
-void append_number(std::string& out, float v) {
-    if (!exportable(v)) return;
-    // The bytes of std::to_chars(v) without a format (the shortest text that
-    // reads back to the same float, fixed or scientific, whichever is
-    // shorter), written faster: tests/decimal compares the two.
-    decimal::append_shortest_float(out, v);
-}
-
 std::string number_text(float v) {
-    std::string out;
+    TextBuffer out;
     append_number(out, v);
-    return out;
+    return out.str();
 }
 
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "plot/fixed_text.h"
@@ -36,10 +37,20 @@ constexpr double kPixelLimit = 1e5;  // a wild value stays a short number, clipp
 // Pixel coordinates to 0.01 px, the most of the chart's text.
 void append_px(std::string& out, double v) { append_fixed(out, std::clamp(v, -kPixelLimit, kPixelLimit), 2); }
 
-std::string px(double v) {
-    std::string s;
-    append_px(s, v);
-    return s;
+// A pixel coordinate among the pieces of put().
+struct Px {
+    double v;
+};
+
+void put_piece(std::string& out, std::string_view text) { out.append(text); }
+void put_piece(std::string& out, Px p) { append_px(out, p.v); }
+
+// Appends the pieces in order, texts as they are and Px as coordinates:
+// a chart has thousands of elements, and joining their pieces with + first
+// made and freed a string for each piece.
+template <typename... Pieces>
+void put(std::string& out, const Pieces&... pieces) {
+    (put_piece(out, pieces), ...);
 }
 
 std::string exact(double v) {
@@ -56,37 +67,39 @@ size_t characters(const std::string& s) {
 }
 
 void append_mark(std::string& out, Mark m, double x, double y, const std::string& colour) {
-    const std::string style = "\" fill=\"" + colour + "\" stroke=\"#000\" stroke-width=\"0.8\"/>";
+    const auto style = [&] { put(out, "\" fill=\"", colour, "\" stroke=\"#000\" stroke-width=\"0.8\"/>"); };
     switch (m) {
         case Mark::None: return;
         case Mark::Circle:
-            out += "<circle class=\"mark\" cx=\"" + px(x) + "\" cy=\"" + px(y) + "\" r=\"4" + style;
+            put(out, "<circle class=\"mark\" cx=\"", Px{x}, "\" cy=\"", Px{y}, "\" r=\"4");
+            style();
             return;
         case Mark::Square:
-            out += "<rect class=\"mark\" x=\"" + px(x - 3.5) + "\" y=\"" + px(y - 3.5) +
-                   "\" width=\"7\" height=\"7" + style;
+            put(out, "<rect class=\"mark\" x=\"", Px{x - 3.5}, "\" y=\"", Px{y - 3.5}, "\" width=\"7\" height=\"7");
+            style();
             return;
         case Mark::Triangle:
-            out += "<path class=\"mark\" d=\"M" + px(x) + " " + px(y - 5) + "L" + px(x + 4.5) + " " +
-                   px(y + 3.5) + "L" + px(x - 4.5) + " " + px(y + 3.5) + "Z" + style;
+            put(out, "<path class=\"mark\" d=\"M", Px{x}, " ", Px{y - 5}, "L", Px{x + 4.5}, " ", Px{y + 3.5}, "L",
+                Px{x - 4.5}, " ", Px{y + 3.5}, "Z");
+            style();
             return;
         case Mark::Diamond:
-            out += "<path class=\"mark\" d=\"M" + px(x) + " " + px(y - 5) + "L" + px(x + 5) + " " +
-                   px(y) + "L" + px(x) + " " + px(y + 5) + "L" + px(x - 5) + " " + px(y) + "Z" + style;
+            put(out, "<path class=\"mark\" d=\"M", Px{x}, " ", Px{y - 5}, "L", Px{x + 5}, " ", Px{y}, "L", Px{x}, " ",
+                Px{y + 5}, "L", Px{x - 5}, " ", Px{y}, "Z");
+            style();
             return;
     }
 }
 
-std::string stroke_of(const Series& s, const std::string& colour) {
-    std::string a = " fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"";
-    if (s.dashed) a += " stroke-dasharray=\"6 3\"";
-    return a;
+void append_stroke(std::string& out, const Series& s, const std::string& colour) {
+    put(out, " fill=\"none\" stroke=\"", colour, "\" stroke-width=\"1.5\"");
+    if (s.dashed) out += " stroke-dasharray=\"6 3\"";
 }
 
-void text(std::string& out, double x, double y, const std::string& anchor, const std::string& body,
-          const std::string& extra = "") {
-    out += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra +
-           ">" + xml_text(body) + "</text>\n";
+void text(std::string& out, double x, double y, std::string_view anchor, const std::string& body,
+          std::string_view extra = "") {
+    put(out, "<text x=\"", Px{x}, "\" y=\"", Px{y}, "\" text-anchor=\"", anchor, "\"", extra, ">");
+    put(out, xml_text(body), "</text>\n");
 }
 
 const std::string& colour_of(const Series& s) {
@@ -217,15 +230,17 @@ Frame frame_of(const Chart& c) {
 
 void append_opening(std::string& out, const Chart& c, const Frame& f, bool standalone) {
     if (standalone) out += kXmlDeclaration;
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"" + xml_text(c.id) +
-           "\" viewBox=\"0 0 " + px(c.width) + " " + px(f.height) + "\" width=\"" + px(c.width) +
-           "\" height=\"" + px(f.height) +
-           "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"" + px(kFont) + "\">\n";
-    out += "<title>" + xml_text(c.title) + "</title>\n";
-    out += "<rect width=\"" + px(c.width) + "\" height=\"" + px(f.height) + "\" fill=\"#ffffff\"/>\n";
-    text(out, c.width / 2, 16, "middle", c.title, " font-size=\"" + px(kTitleFont) + "\" font-weight=\"bold\"");
-    out += "<defs><clipPath id=\"" + xml_text(c.id) + "-clip\"><rect x=\"" + px(kLeft) + "\" y=\"" +
-           px(kTop) + "\" width=\"" + px(f.w) + "\" height=\"" + px(f.h) + "\"/></clipPath></defs>\n";
+    const std::string id = xml_text(c.id);
+    put(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"", id, "\" viewBox=\"0 0 ", Px{c.width},
+        " ", Px{f.height}, "\" width=\"", Px{c.width}, "\" height=\"", Px{f.height},
+        "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"", Px{kFont}, "\">\n");
+    put(out, "<title>", xml_text(c.title), "</title>\n");
+    put(out, "<rect width=\"", Px{c.width}, "\" height=\"", Px{f.height}, "\" fill=\"#ffffff\"/>\n");
+    std::string title_style = " font-size=\"";
+    put(title_style, Px{kTitleFont}, "\" font-weight=\"bold\"");
+    text(out, c.width / 2, 16, "middle", c.title, title_style);
+    put(out, "<defs><clipPath id=\"", id, "-clip\"><rect x=\"", Px{kLeft}, "\" y=\"", Px{kTop}, "\" width=\"",
+        Px{f.w}, "\" height=\"", Px{f.h}, "\"/></clipPath></defs>\n");
 }
 
 // The second scale on the right: the left value times y2_factor.
@@ -236,8 +251,8 @@ void append_second_scale(std::string& out, const Chart& c, const Frame& f) {
     for (double t : nice_ticks(lo, hi, 5)) {
         if (t < lo - 1e-9 * step || t > hi + 1e-9 * step) continue;
         const double y = f.to_y(t / c.y2_factor);
-        out += "<line x1=\"" + px(kLeft + f.w) + "\" y1=\"" + px(y) + "\" x2=\"" + px(kLeft + f.w + 4) +
-               "\" y2=\"" + px(y) + "\" stroke=\"#000\"/>\n";
+        put(out, "<line x1=\"", Px{kLeft + f.w}, "\" y1=\"", Px{y}, "\" x2=\"", Px{kLeft + f.w + 4}, "\" y2=\"", Px{y},
+            "\" stroke=\"#000\"/>\n");
         text(out, kLeft + f.w + 6, y + 4, "start", tick_text(t, step));
     }
 }
@@ -246,28 +261,38 @@ void append_second_scale(std::string& out, const Chart& c, const Frame& f) {
 void append_axes(std::string& out, const Chart& c, const Frame& f) {
     out += "<g class=\"axes\" stroke=\"#dddddd\" stroke-width=\"1\">\n";
     for (double t : f.xs.ticks)
-        out += "<line x1=\"" + px(f.to_x(t)) + "\" y1=\"" + px(kTop) + "\" x2=\"" + px(f.to_x(t)) +
-               "\" y2=\"" + px(f.plot_bottom) + "\"/>\n";
+        put(out, "<line x1=\"", Px{f.to_x(t)}, "\" y1=\"", Px{kTop}, "\" x2=\"", Px{f.to_x(t)}, "\" y2=\"",
+            Px{f.plot_bottom}, "\"/>\n");
     for (double t : f.ys.ticks)
-        out += "<line x1=\"" + px(kLeft) + "\" y1=\"" + px(f.to_y(t)) + "\" x2=\"" + px(kLeft + f.w) +
-               "\" y2=\"" + px(f.to_y(t)) + "\"/>\n";
+        put(out, "<line x1=\"", Px{kLeft}, "\" y1=\"", Px{f.to_y(t)}, "\" x2=\"", Px{kLeft + f.w}, "\" y2=\"",
+            Px{f.to_y(t)}, "\"/>\n");
     out += "</g>\n<g class=\"ticks\">\n";
     for (double t : f.xs.ticks) text(out, f.to_x(t), f.plot_bottom + 13, "middle", tick_text(t, f.xs.step));
     for (double t : f.ys.ticks) text(out, kLeft - 4, f.to_y(t) + 4, "end", tick_text(t, f.ys.step));
     if (c.y2_factor != 0) append_second_scale(out, c, f);
     out += "</g>\n";
-    out += "<rect x=\"" + px(kLeft) + "\" y=\"" + px(kTop) + "\" width=\"" + px(f.w) + "\" height=\"" +
-           px(f.h) + "\" fill=\"none\" stroke=\"#000\"/>\n";
+    put(out, "<rect x=\"", Px{kLeft}, "\" y=\"", Px{kTop}, "\" width=\"", Px{f.w}, "\" height=\"", Px{f.h},
+        "\" fill=\"none\" stroke=\"#000\"/>\n");
 }
 
-// A series' polylines: a point that is not finite breaks the line.
+// A series' polylines: a point that is not finite breaks the line. The
+// points are written in place and taken back when fewer than two make
+// the line.
 void append_polylines(std::string& out, const Series& s, const Frame& f) {
+    constexpr std::string_view kOpening = "<polyline points=\"";
+    const std::string& colour = colour_of(s);
     const size_t n = std::min(s.x.size(), s.y.size());
-    std::string points;
+    size_t start = out.size();
     int count = 0;
     auto flush = [&] {
-        if (count >= 2) out += "<polyline points=\"" + points + "\"" + stroke_of(s, colour_of(s)) + "/>\n";
-        points.clear();
+        if (count >= 2) {
+            out += '"';
+            append_stroke(out, s, colour);
+            out += "/>\n";
+        } else {
+            out.resize(start);
+        }
+        start = out.size();
         count = 0;
     };
     for (size_t i = 0; i < n; ++i) {
@@ -275,10 +300,8 @@ void append_polylines(std::string& out, const Series& s, const Frame& f) {
             flush();  // a gap
             continue;
         }
-        if (count) points += ' ';
-        append_px(points, f.to_x(s.x[i]));
-        points += ',';
-        append_px(points, f.to_y(s.y[i]));
+        out += count ? std::string_view(" ") : kOpening;
+        put(out, Px{f.to_x(s.x[i])}, ",", Px{f.to_y(s.y[i])});
         ++count;
     }
     flush();
@@ -289,20 +312,22 @@ void append_polylines(std::string& out, const Series& s, const Frame& f) {
 // holds the mapping so a reader (or a test) can take the plotted points
 // back to values.
 void append_curves(std::string& out, const Chart& c, const Frame& f) {
-    out += "<g class=\"plot\" data-x0=\"" + exact(f.xs.lo) + "\" data-x1=\"" + exact(f.xs.hi) +
-           "\" data-y0=\"" + exact(f.ys.lo) + "\" data-y1=\"" + exact(f.ys.hi) + "\" data-left=\"" + px(kLeft) +
-           "\" data-top=\"" + px(kTop) + "\" data-width=\"" + px(f.w) + "\" data-height=\"" + px(f.h) + "\">\n";
+    put(out, "<g class=\"plot\" data-x0=\"", exact(f.xs.lo), "\" data-x1=\"", exact(f.xs.hi), "\" data-y0=\"",
+        exact(f.ys.lo), "\" data-y1=\"", exact(f.ys.hi), "\" data-left=\"", Px{kLeft}, "\" data-top=\"", Px{kTop},
+        "\" data-width=\"", Px{f.w}, "\" data-height=\"", Px{f.h}, "\">\n");
+    const std::string id = xml_text(c.id);
     for (const Series& s : c.series) {
-        out += "<g class=\"series " + xml_text(s.role) + "\">\n";
+        put(out, "<g class=\"series ", xml_text(s.role), "\">\n");
         if (s.line) {
-            out += "<g clip-path=\"url(#" + xml_text(c.id) + "-clip)\">\n";
+            put(out, "<g clip-path=\"url(#", id, "-clip)\">\n");
             append_polylines(out, s, f);
             out += "</g>\n";
         }
-        const size_t n = std::min(s.x.size(), s.y.size());
+        const std::string& colour = colour_of(s);
+        const size_t n = s.mark == Mark::None ? 0 : std::min(s.x.size(), s.y.size());
         for (size_t i = 0; i < n; ++i)
             if (std::isfinite(s.x[i]) && std::isfinite(s.y[i]))
-                append_mark(out, s.mark, f.to_x(s.x[i]), f.to_y(s.y[i]), colour_of(s));
+                append_mark(out, s.mark, f.to_x(s.x[i]), f.to_y(s.y[i]), colour);
         out += "</g>\n";
     }
     out += "</g>\n";
@@ -311,10 +336,14 @@ void append_curves(std::string& out, const Chart& c, const Frame& f) {
 void append_axis_titles(std::string& out, const Chart& c, const Frame& f) {
     text(out, kLeft + f.w / 2, f.plot_bottom + 28, "middle", c.x.title);
     const double mid = kTop + f.h / 2;
-    text(out, 13, mid, "middle", c.y.title, " transform=\"rotate(-90 13 " + px(mid) + ")\"");
-    if (c.y2_factor != 0)
-        text(out, c.width - 8, mid, "middle", c.y2_title,
-             " transform=\"rotate(90 " + px(c.width - 8) + " " + px(mid) + ")\"");
+    std::string turned = " transform=\"rotate(-90 13 ";
+    put(turned, Px{mid}, ")\"");
+    text(out, 13, mid, "middle", c.y.title, turned);
+    if (c.y2_factor != 0) {
+        turned = " transform=\"rotate(90 ";
+        put(turned, Px{c.width - 8}, " ", Px{mid}, ")\"");
+        text(out, c.width - 8, mid, "middle", c.y2_title, turned);
+    }
 }
 
 // The legend below the plot, then the notes.
@@ -326,9 +355,11 @@ void append_legend(std::string& out, const Chart& c, const Frame& f) {
         if (s.label.empty()) continue;
         const double x = f.legend[k].first;
         const double y = first + f.legend[k].second * kRow;
-        if (s.line)
-            out += "<line x1=\"" + px(x) + "\" y1=\"" + px(y - 4) + "\" x2=\"" + px(x + 24) + "\" y2=\"" +
-                   px(y - 4) + "\"" + stroke_of(s, colour_of(s)) + "/>\n";
+        if (s.line) {
+            put(out, "<line x1=\"", Px{x}, "\" y1=\"", Px{y - 4}, "\" x2=\"", Px{x + 24}, "\" y2=\"", Px{y - 4}, "\"");
+            append_stroke(out, s, colour_of(s));
+            out += "/>\n";
+        }
         append_mark(out, s.mark, x + 12, y - 4, colour_of(s));
         text(out, x + 30, y, "start", s.label);
         ++k;

@@ -13,9 +13,9 @@ namespace dorvane {
 namespace {
 
 std::string csv_text(std::string_view s) {
-    std::string out;
+    TextBuffer out;
     append_csv_field(out, Cell(s));
-    return out;
+    return out.str();
 }
 
 const std::string kFffd = "\xEF\xBF\xBD";
