@@ -161,11 +161,13 @@ void InputChecks::name_fields(const RecordSeen& r) {
     if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
         names_.clear();
         names_key_ = -1;
+        ++names_version_;
         return;
     }
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
     bool renamed = key != names_key_ || names_.size() != r.fields.size();
+    bool moved = false;  // a field of another column or width
     if (key != names_key_) names_.clear();
     names_key_ = key;
     if (renamed) names_.resize(r.fields.size());
@@ -181,9 +183,11 @@ void InputChecks::name_fields(const RecordSeen& r) {
             n.item = f.item;
             n.quantity = statement_ == Statement::Reading ? nullptr : input_field_at(run_.in, f.real);
         }
+        moved = moved || n.first != f.first || n.width != f.width;
         n.first = f.first;
         n.width = f.width;
     }
+    if (renamed || moved) ++names_version_;
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
             const NamedField* n = named(names_, clock_labels()[k]);
@@ -242,6 +246,13 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         return;
     }
     if (r.list_directed) return;
+    // One reading after another is typed alike, digits aside: the shape of
+    // a record like the last one checked, over the same fields, shows
+    // nothing when that one showed nothing.
+    if (shape_clean_ && shape_names_ == names_version_ && same_shape(r.record, shape_record_)) {
+        letters_findings(r);
+        return;
+    }
     bool fixed_record = false;
     if (statement_ == Statement::Reading) {
         const bool ext = extended_layout(run_);
@@ -255,6 +266,13 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
+    shape_clean_ = found_.empty();
+    shape_names_ = names_version_;
+    shape_record_.assign(r.record);
+    letters_findings(r);
+}
+
+void InputChecks::letters_findings(const RecordSeen& r) {
     // Letters other than an exponent pass the number reading only as a word
     // (NaN, infinity): only a field that is not finite can hold them.
     auto not_finite = [](const FieldSeen& f) { return f.real && !std::isfinite(static_cast<float>(*f.real)); };

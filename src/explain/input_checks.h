@@ -65,6 +65,7 @@ private:
     void follow(const RecordSeen& r);
     void name_fields(const RecordSeen& r);
     void shape_findings(const RecordSeen& r);
+    void letters_findings(const RecordSeen& r);
     void range_findings(const RecordSeen& r);
     void range_finding(const Quantity& q, float v, int column);
     void reading_findings(const RecordSeen& r);
@@ -79,8 +80,16 @@ private:
     int nread_ = 0;
     std::vector<NamedField> names_;
     int names_key_ = -1;  // the READ, layout and form the names were made for
+    unsigned names_version_ = 0;  // counts the changes of names_ (a name, a column, a width)
     std::array<int, 4> clock_ = {-1, -1, -1, -1};  // where DAY, HOUR, MINUTE and S.DIAL are, or -1
     std::vector<RecordFinding> found_;
+
+    // The record whose shape was checked last, over names_ of the version
+    // given, and whether its shape showed nothing: a record of the same
+    // shape over the same fields then shows nothing either.
+    std::string shape_record_;
+    unsigned shape_names_ = 0;
+    bool shape_clean_ = false;
 
     // The clock and strain dial of the reading before, as the run carries them.
     double day_ = 0, hour_ = 0, time_ = 0, dial_ = 0;
