@@ -167,6 +167,16 @@ void InputChecks::name_fields(const RecordSeen& r) {
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
     bool renamed = key != names_key_ || names_.size() != r.fields.size();
+    if (!renamed) {
+        // The usual record: the fields of the one before, in the same columns.
+        bool same = true;
+        for (size_t k = 0; k < r.fields.size(); ++k) {
+            const FieldSeen& f = r.fields[k];
+            const NamedField& n = names_[k];
+            same &= (n.item == f.item) & (n.first == f.first) & (n.width == f.width);
+        }
+        if (same) return;
+    }
     bool moved = false;  // a field of another column or width
     if (key != names_key_) names_.clear();
     names_key_ = key;
@@ -275,8 +285,9 @@ void InputChecks::shape_findings(const RecordSeen& r) {
 void InputChecks::letters_findings(const RecordSeen& r) {
     // Letters other than an exponent pass the number reading only as a word
     // (NaN, infinity): only a field that is not finite can hold them.
-    auto not_finite = [](const FieldSeen& f) { return f.real && !std::isfinite(static_cast<float>(*f.real)); };
-    if (std::any_of(r.fields.begin(), r.fields.end(), not_finite))
+    bool any_not_finite = false;
+    for (const FieldSeen& f : r.fields) any_not_finite |= f.real && !std::isfinite(static_cast<float>(*f.real));
+    if (any_not_finite)
         for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
 }
 
