@@ -285,6 +285,7 @@ void InputChecks::shape_findings(const RecordSeen& r) {
 void InputChecks::letters_findings(const RecordSeen& r) {
     // Letters other than an exponent pass the number reading only as a word
     // (NaN, infinity): only a field that is not finite can hold them.
+    if (r.all_plain) return;  // plain fields hold finite numbers only
     bool any_not_finite = false;
     for (const FieldSeen& f : r.fields) any_not_finite |= f.real && !std::isfinite(static_cast<float>(*f.real));
     if (any_not_finite)
