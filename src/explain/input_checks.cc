@@ -257,11 +257,16 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     }
     if (r.list_directed) return;
     // One reading after another is typed alike, digits aside: the shape of
-    // a record like the last one checked, over the same fields, shows
-    // nothing when that one showed nothing.
-    if (shape_clean_ && shape_names_ == names_version_ && same_shape(r.record, shape_record_)) {
-        letters_findings(r);
-        return;
+    // a record like one checked lately over the same fields, which showed
+    // nothing, shows nothing either.
+    for (size_t k = 0; k < clean_shapes_.size(); ++k) {
+        const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
+        const CleanShape& c = clean_shapes_[at];
+        if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
+            last_clean_shape_ = at;
+            letters_findings(r);
+            return;
+        }
     }
     bool fixed_record = false;
     if (statement_ == Statement::Reading) {
@@ -276,9 +281,14 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
-    shape_clean_ = found_.empty();
-    shape_names_ = names_version_;
-    shape_record_.assign(r.record);
+    if (found_.empty()) {
+        last_clean_shape_ = next_clean_shape_;
+        CleanShape& c = clean_shapes_[next_clean_shape_];
+        next_clean_shape_ = (next_clean_shape_ + 1) % clean_shapes_.size();
+        c.record.assign(r.record);
+        c.names = names_version_;
+        c.valid = true;
+    }
     letters_findings(r);
 }
 

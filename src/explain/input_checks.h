@@ -84,12 +84,19 @@ private:
     std::array<int, 4> clock_ = {-1, -1, -1, -1};  // where DAY, HOUR, MINUTE and S.DIAL are, or -1
     std::vector<RecordFinding> found_;
 
-    // The record whose shape was checked last, over names_ of the version
-    // given, and whether its shape showed nothing: a record of the same
-    // shape over the same fields then shows nothing either.
-    std::string shape_record_;
-    unsigned shape_names_ = 0;
-    bool shape_clean_ = false;
+    // The last few records whose shape showed nothing, each with the
+    // version of names_ it was checked over: a record of the same shape
+    // over the same fields shows nothing either. A few, as a block's
+    // readings take turns between a few shapes (a clock field filled in
+    // every hour, a value that gains a digit).
+    struct CleanShape {
+        std::string record;
+        unsigned names = 0;
+        bool valid = false;
+    };
+    std::array<CleanShape, 4> clean_shapes_;
+    size_t next_clean_shape_ = 0;  // the entry replaced next, in turn
+    size_t last_clean_shape_ = 0;  // the entry met last: looked at first
 
     // The clock and strain dial of the reading before, as the run carries them.
     double day_ = 0, hour_ = 0, time_ = 0, dial_ = 0;
