@@ -222,8 +222,15 @@ bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) 
     Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
     try {
         reader.start();
-        LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
-        walk.run();
+        if (layout.only_f_steps && items.size() == layout.steps.size()) {
+            // The reading records: one item per F field of one record, the
+            // walk's order without its turns (no slash, no reversion).
+            const LayoutNode* const steps = layout.steps.data();
+            for (size_t k = 0; k < items.size(); ++k) reader.on_data(steps[k], static_cast<int>(k));
+        } else {
+            LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
+            walk.run();
+        }
     } catch (const EndOfFile&) {
         return false;
     }
