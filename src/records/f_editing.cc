@@ -337,6 +337,10 @@ bool read_plain_f_input(std::string_view field, int d, float& out) {
     const char* const end = p + field.size();
     auto is_digit = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
     p = skip_blanks(p, end);
+    if (p == end) {  // a blank field: 0 (often a reading's unused or repeated fields)
+        out = 0.0f;
+        return true;
+    }
     bool negative = false;
     if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     // Up to nine digits cannot overflow 32 bits; more go the general way.
