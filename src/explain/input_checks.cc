@@ -177,6 +177,12 @@ void InputChecks::name_fields(const RecordSeen& r) {
         }
         if (same) return;
     }
+    // A record whose fields are all named anew (the next record of a READ,
+    // or another READ): named as the same items were named before.
+    const size_t kept = key != names_key_ ? 0 : std::min(names_.size(), r.fields.size());
+    bool all_anew = true;
+    for (size_t k = 0; k < kept; ++k) all_anew = all_anew && names_[k].item != r.fields[k].item;
+    if (all_anew && names_made_before(key, r)) return;
     bool moved = false;  // a field of another column or width
     if (key != names_key_) names_.clear();
     names_key_ = key;
@@ -203,6 +209,32 @@ void InputChecks::name_fields(const RecordSeen& r) {
             const NamedField* n = named(names_, clock_labels()[k]);
             clock_[k] = n ? static_cast<int>(n - names_.data()) : -1;
         }
+    // A few records a test (and a few forms of them): the list stays short.
+    if (all_anew && names_made_.size() < 64) {
+        NamesMade made{key, {}, names_, clock_};
+        for (const FieldSeen& f : r.fields) made.items.emplace_back(f.item, f.real);
+        names_made_.push_back(std::move(made));
+    }
+}
+
+bool InputChecks::names_made_before(int key, const RecordSeen& r) {
+    for (const NamesMade& made : names_made_) {
+        if (made.key != key || made.items.size() != r.fields.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < r.fields.size() && same; ++k)
+            same = made.items[k].first == r.fields[k].item && made.items[k].second == r.fields[k].real;
+        if (!same) continue;
+        names_ = made.names;
+        for (size_t k = 0; k < r.fields.size(); ++k) {
+            names_[k].first = r.fields[k].first;
+            names_[k].width = r.fields[k].width;
+        }
+        names_key_ = key;
+        ++names_version_;
+        clock_ = made.clock;
+        return true;
+    }
+    return false;
 }
 
 void InputChecks::check(const RecordSeen& r) {

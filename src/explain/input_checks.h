@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ private:
     std::vector<NamedField> names_;
     int names_key_ = -1;  // the READ, layout and form the names were made for
     unsigned names_version_ = 0;  // counts the changes of names_ (a name, a column, a width)
+    // The names made for the records met so far, each for the READ, layout
+    // and form (key) and the items it took (index and where each number
+    // goes): every test's records name the same fields anew.
+    struct NamesMade {
+        int key = 0;
+        std::vector<std::pair<int, const Real*>> items;
+        std::vector<NamedField> names;
+        std::array<int, 4> clock{};
+    };
+    std::vector<NamesMade> names_made_;
+    bool names_made_before(int key, const RecordSeen& r);
     std::array<int, 4> clock_ = {-1, -1, -1, -1};  // where DAY, HOUR, MINUTE and S.DIAL are, or -1
     std::vector<RecordFinding> found_;
 
