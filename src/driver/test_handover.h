@@ -2,7 +2,8 @@
 // stretch of the input gave, from the end of one test to the end of the
 // next, in the order a run on one thread gives it. The reading side goes on
 // with the next test while the writing side writes this one, so the test's
-// state is handed over whole, as a copy.
+// state is handed over whole: the run and specimen as copies, the readings
+// read and reduced in place.
 #pragma once
 
 #include <cstddef>

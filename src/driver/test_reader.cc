@@ -77,13 +77,17 @@ void TestReader::read_stretch(TestHandover& h, OutputUnit& records) {
     settle_apparatus(run_, specimen_);
     prepare_specimen(run_, specimen_);
     write_specimen_blocks(run_, specimen_, records);
-    read_readings(run_, specimen_, readings_, in_);
-    reduce_readings(run_, specimen_, readings_);
+    // The readings are read and reduced in the hand-over itself (some 23 KB
+    // a test not copied); only the running values pass from test to test.
+    Readings& readings = h.readings;
+    restore_running_values(readings, carried_);
+    read_readings(run_, specimen_, readings, in_);
+    reduce_readings(run_, specimen_, readings);
+    carried_ = running_values(readings);
     h.run = run_;
     h.specimen = specimen_;
-    h.readings = readings_;
     h.reduced = true;
-    store_test_result(run_, readings_, envelope_, in_.path());
+    store_test_result(run_, readings, envelope_, in_.path());
     h.stored = true;
 }
 

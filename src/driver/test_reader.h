@@ -46,9 +46,11 @@ private:
     bool started_ = false;
     InputLayout layout_ = InputLayout::Standard;
     // The per-test values live for the whole run, like the run's own: each
-    // test overwrites what it sets, and nothing is freed between tests.
+    // test overwrites what it sets, and nothing is freed between tests. The
+    // readings live in the hand-over being filled; what one test leaves to
+    // the next of them is kept here.
     Specimen specimen_;
-    Readings readings_;
+    RunningValues carried_;
     Envelope envelope_;
     TestHandover* filling_ = nullptr;  // the hand-over being read into
     std::vector<InputWarning> found_;  // the warnings on one record

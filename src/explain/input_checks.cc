@@ -161,11 +161,29 @@ void InputChecks::name_fields(const RecordSeen& r) {
     if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
         names_.clear();
         names_key_ = -1;
+        ++names_version_;
         return;
     }
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
     bool renamed = key != names_key_ || names_.size() != r.fields.size();
+    if (!renamed) {
+        // The usual record: the fields of the one before, in the same columns.
+        bool same = true;
+        for (size_t k = 0; k < r.fields.size(); ++k) {
+            const FieldSeen& f = r.fields[k];
+            const NamedField& n = names_[k];
+            same &= (n.item == f.item) & (n.first == f.first) & (n.width == f.width);
+        }
+        if (same) return;
+    }
+    // A record whose fields are all named anew (the next record of a READ,
+    // or another READ): named as the same items were named before.
+    const size_t kept = key != names_key_ ? 0 : std::min(names_.size(), r.fields.size());
+    bool all_anew = true;
+    for (size_t k = 0; k < kept; ++k) all_anew = all_anew && names_[k].item != r.fields[k].item;
+    if (all_anew && names_made_before(key, r)) return;
+    bool moved = false;  // a field of another column or width
     if (key != names_key_) names_.clear();
     names_key_ = key;
     if (renamed) names_.resize(r.fields.size());
@@ -181,14 +199,42 @@ void InputChecks::name_fields(const RecordSeen& r) {
             n.item = f.item;
             n.quantity = statement_ == Statement::Reading ? nullptr : input_field_at(run_.in, f.real);
         }
+        moved = moved || n.first != f.first || n.width != f.width;
         n.first = f.first;
         n.width = f.width;
     }
+    if (renamed || moved) ++names_version_;
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
             const NamedField* n = named(names_, clock_labels()[k]);
             clock_[k] = n ? static_cast<int>(n - names_.data()) : -1;
         }
+    // A few records a test (and a few forms of them): the list stays short.
+    if (all_anew && names_made_.size() < 64) {
+        NamesMade made{key, {}, names_, clock_};
+        for (const FieldSeen& f : r.fields) made.items.emplace_back(f.item, f.real);
+        names_made_.push_back(std::move(made));
+    }
+}
+
+bool InputChecks::names_made_before(int key, const RecordSeen& r) {
+    for (const NamesMade& made : names_made_) {
+        if (made.key != key || made.items.size() != r.fields.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < r.fields.size() && same; ++k)
+            same = made.items[k].first == r.fields[k].item && made.items[k].second == r.fields[k].real;
+        if (!same) continue;
+        names_ = made.names;
+        for (size_t k = 0; k < r.fields.size(); ++k) {
+            names_[k].first = r.fields[k].first;
+            names_[k].width = r.fields[k].width;
+        }
+        names_key_ = key;
+        ++names_version_;
+        clock_ = made.clock;
+        return true;
+    }
+    return false;
 }
 
 void InputChecks::check(const RecordSeen& r) {
@@ -242,6 +288,18 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         return;
     }
     if (r.list_directed) return;
+    // One reading after another is typed alike, digits aside: the shape of
+    // a record like one checked lately over the same fields, which showed
+    // nothing, shows nothing either.
+    for (size_t k = 0; k < clean_shapes_.size(); ++k) {
+        const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
+        const CleanShape& c = clean_shapes_[at];
+        if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
+            last_clean_shape_ = at;
+            letters_findings(r);
+            return;
+        }
+    }
     bool fixed_record = false;
     if (statement_ == Statement::Reading) {
         const bool ext = extended_layout(run_);
@@ -255,10 +313,24 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
+    if (found_.empty()) {
+        last_clean_shape_ = next_clean_shape_;
+        CleanShape& c = clean_shapes_[next_clean_shape_];
+        next_clean_shape_ = (next_clean_shape_ + 1) % clean_shapes_.size();
+        c.record.assign(r.record);
+        c.names = names_version_;
+        c.valid = true;
+    }
+    letters_findings(r);
+}
+
+void InputChecks::letters_findings(const RecordSeen& r) {
     // Letters other than an exponent pass the number reading only as a word
     // (NaN, infinity): only a field that is not finite can hold them.
-    auto not_finite = [](const FieldSeen& f) { return f.real && !std::isfinite(static_cast<float>(*f.real)); };
-    if (std::any_of(r.fields.begin(), r.fields.end(), not_finite))
+    if (r.all_plain) return;  // plain fields hold finite numbers only
+    bool any_not_finite = false;
+    for (const FieldSeen& f : r.fields) any_not_finite |= f.real && !std::isfinite(static_cast<float>(*f.real));
+    if (any_not_finite)
         for (RecordFinding& f : letter_findings(r.record, names_)) found_.push_back(std::move(f));
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ private:
     void follow(const RecordSeen& r);
     void name_fields(const RecordSeen& r);
     void shape_findings(const RecordSeen& r);
+    void letters_findings(const RecordSeen& r);
     void range_findings(const RecordSeen& r);
     void range_finding(const Quantity& q, float v, int column);
     void reading_findings(const RecordSeen& r);
@@ -79,8 +81,34 @@ private:
     int nread_ = 0;
     std::vector<NamedField> names_;
     int names_key_ = -1;  // the READ, layout and form the names were made for
+    unsigned names_version_ = 0;  // counts the changes of names_ (a name, a column, a width)
+    // The names made for the records met so far, each for the READ, layout
+    // and form (key) and the items it took (index and where each number
+    // goes): every test's records name the same fields anew.
+    struct NamesMade {
+        int key = 0;
+        std::vector<std::pair<int, const Real*>> items;
+        std::vector<NamedField> names;
+        std::array<int, 4> clock{};
+    };
+    std::vector<NamesMade> names_made_;
+    bool names_made_before(int key, const RecordSeen& r);
     std::array<int, 4> clock_ = {-1, -1, -1, -1};  // where DAY, HOUR, MINUTE and S.DIAL are, or -1
     std::vector<RecordFinding> found_;
+
+    // The last few records whose shape showed nothing, each with the
+    // version of names_ it was checked over: a record of the same shape
+    // over the same fields shows nothing either. A few, as a block's
+    // readings take turns between a few shapes (a clock field filled in
+    // every hour, a value that gains a digit).
+    struct CleanShape {
+        std::string record;
+        unsigned names = 0;
+        bool valid = false;
+    };
+    std::array<CleanShape, 4> clean_shapes_;
+    size_t next_clean_shape_ = 0;  // the entry replaced next, in turn
+    size_t last_clean_shape_ = 0;  // the entry met last: looked at first
 
     // The clock and strain dial of the reading before, as the run carries them.
     double day_ = 0, hour_ = 0, time_ = 0, dial_ = 0;

@@ -1,6 +1,8 @@
 #include "explain/record_checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace dorvane {
@@ -230,6 +232,41 @@ std::vector<RecordFinding> letter_findings(std::string_view record,
         }
     }
     return found;
+}
+
+namespace {
+
+constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+constexpr uint64_t kHigh = 0x8080808080808080ull;
+
+// The high bit of every byte of w that is not a digit.
+uint64_t non_digit_bytes(uint64_t w) {
+    const uint64_t x = w ^ 0x3030303030303030ull;  // a digit becomes 0..9
+    // Bytes of 10 or more (the low seven bits alone cannot carry into the next byte).
+    return (((x & kLow7) + 0x7676767676767676ull) | x) & kHigh;
+}
+
+// The high bit of every byte of d that is not zero.
+uint64_t nonzero_bytes(uint64_t d) { return (((d & kLow7) + kLow7) | d) & kHigh; }
+
+}  // namespace
+
+bool same_shape(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const size_t n = a.size();
+    size_t k = 0;
+    // Eight characters at a time: most words are equal (blanks, points, a
+    // digit that did not change); where they differ, both must be digits.
+    for (; k + 8 <= n; k += 8) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a.data() + k, 8);
+        std::memcpy(&wb, b.data() + k, 8);
+        if (wa == wb) continue;
+        if ((nonzero_bytes(wa ^ wb) & (non_digit_bytes(wa) | non_digit_bytes(wb))) != 0) return false;
+    }
+    for (; k < n; ++k)
+        if (a[k] != b[k] && !(is_digit(a[k]) && is_digit(b[k]))) return false;
+    return true;
 }
 
 int numbers_in_title(std::string_view record) {

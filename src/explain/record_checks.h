@@ -57,6 +57,11 @@ std::vector<RecordFinding> ignored_column_findings(std::string_view record,
 std::vector<RecordFinding> letter_findings(std::string_view record,
                                            const std::vector<NamedField>& fields);
 
+// True when two records differ at most in which digit stands where both
+// hold a digit ("  12.5" and "  47.0"): the checks above, which look at
+// digits only as digits, find the same in both (quoted texts aside).
+bool same_shape(std::string_view a, std::string_view b);
+
 // How many numbers a title line holds when it holds nothing else; 0 for a
 // title with any other character in its 80 columns.
 int numbers_in_title(std::string_view record);

@@ -94,4 +94,13 @@ inline int readings_held(int nread) { return nread < kMaxReadings ? nread : kMax
 // taken in.
 void clear_reduction_state(Readings& r);
 
+// The running values of a test: what the intake of the next test's readings
+// keeps while it clears the rest of the block.
+struct RunningValues {
+    int KPLANE = 0, KFSRCH = 0, KGSCAN = 0, JREF = 0;
+    Real NRDVT, NRDVP, DIALCR, VLEAK, THOURS, BHMEM;
+};
+RunningValues running_values(const Readings& r);
+void restore_running_values(Readings& r, const RunningValues& v);
+
 }  // namespace dorvane

@@ -19,20 +19,9 @@ namespace {
 // 21 KB) is cleared in place in one pass; a fresh copy assigned took two.
 void clear_readings_block(Readings& r) {
     static_assert(std::is_trivially_copyable_v<Readings>, "every field is a number: all bits zero is 0");
-    const int kplane = r.KPLANE, kfsrch = r.KFSRCH, kgscan = r.KGSCAN, jref = r.JREF;
-    const Real nrdvt = r.NRDVT, nrdvp = r.NRDVP, dialcr = r.DIALCR, vleak = r.VLEAK, thours = r.THOURS,
-               bhmem = r.BHMEM;
+    const RunningValues kept = running_values(r);
     std::memset(static_cast<void*>(&r), 0, sizeof r);
-    r.KPLANE = kplane;
-    r.KFSRCH = kfsrch;
-    r.KGSCAN = kgscan;
-    r.NRDVT = nrdvt;
-    r.NRDVP = nrdvp;
-    r.DIALCR = dialcr;
-    r.VLEAK = vleak;
-    r.THOURS = thours;
-    r.JREF = jref;
-    r.BHMEM = bhmem;
+    restore_running_values(r, kept);
 }
 
 constexpr ReadingField kShortFields[] = {

@@ -3,6 +3,7 @@
 #include "decimal/decimal_digits.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -300,6 +301,29 @@ namespace {
 // Powers of ten that are exact in float (5^10 < 2^24).
 constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// The first character at or after p that is not a blank (end if none).
+// Numbers sit flush right in their fields, so most of a field is blanks:
+// they are passed over eight or four at a time.
+inline const char* skip_blanks(const char* p, const char* end) {
+    constexpr uint64_t kBlanks8 = 0x2020202020202020;
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (const uint64_t other = word ^ kBlanks8; other != 0 && std::endian::native == std::endian::little)
+            return p + (std::countr_zero(other) >> 3);
+        if (word != kBlanks8) break;  // a big-endian machine: the rest one at a time
+    }
+    if (end - p >= 4) {
+        uint32_t word;
+        std::memcpy(&word, p, 4);
+        if (const uint32_t other = word ^ 0x20202020u; other != 0 && std::endian::native == std::endian::little)
+            return p + (std::countr_zero(other) >> 3);
+        if (word == 0x20202020u) p += 4;
+    }
+    while (p != end && *p == ' ') ++p;
+    return p;
+}
+
 }  // namespace
 
 // The usual field, read without allocating: blanks, an optional sign,
@@ -312,7 +336,11 @@ bool read_plain_f_input(std::string_view field, int d, float& out) {
     const char* p = field.data();
     const char* const end = p + field.size();
     auto is_digit = [](char c) { return static_cast<unsigned>(c - '0') < 10u; };
-    while (p != end && *p == ' ') ++p;
+    p = skip_blanks(p, end);
+    if (p == end) {  // a blank field: 0 (often a reading's unused or repeated fields)
+        out = 0.0f;
+        return true;
+    }
     bool negative = false;
     if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     // Up to nine digits cannot overflow 32 bits; more go the general way.

@@ -102,14 +102,13 @@ struct SeenFields {
 };
 template <>
 struct SeenFields<true> {
-    std::vector<FieldSeen>& buffer;  // the unit's, kept from READ to READ: it only grows
+    // The unit's, kept from READ to READ and grown to the items of the READ
+    // before it starts: a field takes an item, so a record has no more.
+    std::vector<FieldSeen>& buffer;
     size_t count = 0;                // the fields of the current record in it
     int record_in_read = 0;
-    void add(const FieldSeen& f) {
-        if (count == buffer.size()) [[unlikely]]
-            buffer.resize(std::max<size_t>(32, 2 * count));
-        buffer[count++] = f;
-    }
+    bool all_plain = true;           // every number of the record read the plain way
+    void add(const FieldSeen& f) { buffer[count++] = f; }
     std::span<const FieldSeen> fields() const { return {buffer.data(), count}; }
 };
 
@@ -138,8 +137,9 @@ struct InputUnit::Reader {
                                 : items[0].real ? static_cast<const void*>(items[0].real)
                                                 : static_cast<const void*>(items[0].text);
             unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first,
-                                      static_cast<int>(items.size()), false, seen.fields(), error});
+                                      static_cast<int>(items.size()), false, seen.fields(), seen.all_plain, error});
             seen.count = 0;
+            seen.all_plain = true;
             ++seen.record_in_read;
         }
     }
@@ -203,8 +203,10 @@ struct InputUnit::Reader {
         } else {
             pos += width;
         }
-        if constexpr (Observed)
+        if constexpr (Observed) {
             seen.add({index, static_cast<int>(first), static_cast<int>(pos - first), false, item.real});
+            seen.all_plain = false;
+        }
         if (!edit_f_input(field, node.decimals, value)) {
             record_done(64);
             unit.fail(64);
@@ -215,11 +217,20 @@ struct InputUnit::Reader {
 
 template <bool Observed>
 bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) {
+    if constexpr (Observed)
+        if (seen_.size() < items.size()) seen_.resize(std::max<size_t>(32, items.size()));
     Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
     try {
         reader.start();
-        LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
-        walk.run();
+        if (layout.only_f_steps && items.size() == layout.steps.size()) {
+            // The reading records: one item per F field of one record, the
+            // walk's order without its turns (no slash, no reversion).
+            const LayoutNode* const steps = layout.steps.data();
+            for (size_t k = 0; k < items.size(); ++k) reader.on_data(steps[k], static_cast<int>(k));
+        } else {
+            LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
+            walk.run();
+        }
     } catch (const EndOfFile&) {
         return false;
     }

@@ -43,6 +43,10 @@ struct RecordSeen {
     int items;                      // number of items of the READ
     bool list_directed;             // free-format READ
     std::span<const FieldSeen> fields;  // the fields taken from this record
+    // Every number taken from this record was a plain field (blanks, sign,
+    // digits, point), so none is infinite or not a number. False when not
+    // known (a field read the general way, a free-format record).
+    bool all_plain = false;
     // A run-time error raised inside this record (64 a field that is not a
     // number, 59 a broken free-format value): the unit tells the observer
     // just before it throws, the last field being the one that failed.

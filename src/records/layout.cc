@@ -126,6 +126,9 @@ public:
             has_data(std::vector<LayoutNode>(layout.nodes.begin() + layout.reversion_index, layout.nodes.end()));
         flatten(layout, s_);
         layout.fixed = fixed_record(layout.steps);
+        layout.only_f_steps = !layout.steps.empty();
+        for (const LayoutNode& step : layout.steps)
+            if (step.kind != LayoutNode::Kind::F) layout.only_f_steps = false;
         return layout;
     }
 

@@ -57,6 +57,9 @@ struct Layout {
 
     // The record the steps form, for a layout of one fixed record.
     std::optional<FixedRecord> fixed;
+    // Every step an F field ("(8F4.0, 4F8.0)"): a READ with one item per
+    // step takes them from one record, side by side, in this order.
+    bool only_f_steps = false;
 };
 
 // Parses a layout string. Throws std::invalid_argument on a malformed one

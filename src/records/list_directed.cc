@@ -25,7 +25,7 @@ void InputUnit::read_list(std::span<Real* const> items) {
         if (!observer_) return;
         observer_(RecordSeen{line_, record, record_in_read++,
                              items.empty() ? nullptr : static_cast<const void*>(items[0]),
-                             static_cast<int>(items.size()), true, seen, error});
+                             static_cast<int>(items.size()), true, seen, false, error});
         seen.clear();
     };
     // The value that cannot be read, told before the error is raised.

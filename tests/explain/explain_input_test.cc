@@ -196,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{14, "1.06          20   0   0   1 1.0       5      24      2.3"}},
                     "line 14, field PR.DIA (columns 49-56): \"2.3\" runs across the boundary of PR.DIA (columns 49-56) "
                     "and PARA3 (columns 57-64)"},
+        WarningCase{"the same slip in two readings typed alike is warned at both",
+                    {{13, "1.06          11   0   0   1 0.9       5      10      1.5"},
+                     {14, "1.06          20   0   0   1 1.0       5      24      2.3"}},
+                    "line 14, field PR.DIA (columns 49-56): \"2.3\" runs across the boundary of PR.DIA"},
         WarningCase{"a title of two numbers (a depth, a date) is only a note", {{4, "12.50 - 13.10"}},
                     "line 4, field TITLE: the title line reads like a record of numbers", 0, true}));
 

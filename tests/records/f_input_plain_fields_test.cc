@@ -27,8 +27,9 @@ TEST(FInput, PlainFieldsAgreeWithStrtof) {
             number += static_cast<char>('0' + (pick(3) == 0 ? 0 : pick(10)));
         }
         if (point == digits) number += '.';
-        // The field: blanks before, inside (after the sign) and after.
-        std::string field(static_cast<size_t>(pick(3)), ' ');
+        // The field: blanks before (now and then a long run of them, passed
+        // over by the word), inside (after the sign) and after.
+        std::string field(static_cast<size_t>(pick(4) == 0 ? pick(20) : pick(3)), ' ');
         for (char c : number) {
             field += c;
             if (pick(8) == 0) field += ' ';

@@ -2,10 +2,13 @@
 // reading with an observer stores exactly what reading without one does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/std_compat.h"
 #include "records/input_unit.h"
+#include "records/run_error.h"
 
 namespace dorvane {
 namespace {
@@ -74,6 +77,54 @@ TEST(InputObserver, ChangesNothingThatIsRead) {
         return out;
     };
     EXPECT_EQ(read_all(true), read_all(false));
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+// A READ of F fields only goes the short way; the same fields followed by
+// a skip go through the layout walk. Both store the same values and tell
+// the observer the same fields, for fields plain and not.
+TEST(InputObserver, ReadOfOnlyFFieldsAgreesWithTheWalk) {
+    const char* const records[] = {
+        "   1   2   3       4       5", "1.5 -2.+3.0   1e2    NaN", "  12", "", "   1,2,3,      4.5  ",
+        "1234567890123456789012345678", "   x",
+    };
+    struct Outcome {
+        std::vector<float> values;
+        std::vector<std::vector<int>> fields;  // item, first, width
+        bool all_plain = false;
+        int error = 0;
+    };
+    auto read = [](const char* record, const char* layout) {
+        Outcome o;
+        Real v[5];
+        InputUnit in(5, "/IN", std::string(record) + "\n");
+        in.set_observer([&](const RecordSeen& r) {
+            for (const FieldSeen& f : r.fields) o.fields.push_back({f.item, f.first, f.width});
+            o.all_plain = r.all_plain;
+        });
+        try {
+            in.read(layout, {v[0], v[1], v[2], v[3], v[4]});
+        } catch (const RunError& e) {
+            o.error = e.number;
+        }
+        for (const Real& x : v) o.values.push_back(static_cast<float>(x));
+        return o;
+    };
+    for (const char* record : records) {
+        const Outcome fast = read(record, "(3F4.0, 2F8.0)");
+        const Outcome walked = read(record, "(3F4.0, 2F8.0, 1X)");
+        EXPECT_EQ(fast.fields, walked.fields) << record;
+        EXPECT_EQ(fast.all_plain, walked.all_plain) << record;
+        EXPECT_EQ(fast.error, walked.error) << record;
+        for (size_t k = 0; k < fast.values.size(); ++k)
+            EXPECT_EQ(bit_cast<uint32_t>(fast.values[k]), bit_cast<uint32_t>(walked.values[k])) << record << " item " << k;
+    }
+    EXPECT_EQ(read(records[6], "(3F4.0, 2F8.0)").error, 64);  // the walk's error, the same way
 }
 
 }  // namespace
