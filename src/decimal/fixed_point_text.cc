@@ -56,6 +56,21 @@ char* write_eight(char* out, uint64_t q) {
     return out + integer_digits + 1 + D;
 }
 
+// q * 2^-shift rounded to an integer, a remainder of exactly one half
+// going to the even neighbour; q is below 2^(bits - 1), so a shift by all
+// its bits leaves less than one half.
+template <class Unsigned>
+Unsigned shifted_half_even(Unsigned q, int shift) {
+    constexpr int kBits = static_cast<int>(sizeof(Unsigned)) * 8;
+    if (shift >= kBits) return 0;
+    if (shift <= 0) return q;
+    const Unsigned remainder = q & ((Unsigned{1} << shift) - 1);
+    const Unsigned half = Unsigned{1} << (shift - 1);
+    q >>= shift;
+    if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+    return q;
+}
+
 // |v| = m * 2^-shift with m < 2^53: |v| * 10^D rounded to an integer, the
 // remainder exactly one half going to the even neighbour, as glibc rounds
 // the exact binary value in the default mode. m * 10^D < 2^90 is exact in
@@ -65,29 +80,13 @@ char* write_scaled(char* out, uint64_t m, int shift) {
     if constexpr (D <= 3) {
         // m * 10^D < 2^63: the same rounding in 64 bits (the charts' many
         // coordinates have 2 decimals).
-        uint64_t q = m * kPow10[D];
-        if (shift >= 64) {
-            q = 0;  // q < 2^63 <= 2^(shift-1): below one half
-        } else if (shift > 0) {
-            const uint64_t remainder = q & ((uint64_t{1} << shift) - 1);
-            const uint64_t half = uint64_t{1} << (shift - 1);
-            q >>= shift;
-            if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
-        }
+        const uint64_t q = shifted_half_even(m * kPow10[D], shift);
         if constexpr (D >= 1) {
             if (q < 100000000) return write_eight<D>(out, q);
         }
         return write_parts<D>(out, q / kPow10[D], q % kPow10[D]);
     }
-    u128 q = static_cast<u128>(m) * kPow10[D];
-    if (shift >= 128) {
-        q = 0;  // q < 2^90 <= 2^(shift-1): below one half
-    } else if (shift > 0) {
-        const u128 remainder = q & ((u128{1} << shift) - 1);
-        const u128 half = u128{1} << (shift - 1);
-        q >>= shift;
-        if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
-    }
+    const u128 q = shifted_half_even(static_cast<u128>(m) * kPow10[D], shift);
     // The usual value fits 64 bits, where dividing by a constant is cheap.
     uint64_t integer_part, fraction;
     if (static_cast<uint64_t>(q >> 64) == 0) {

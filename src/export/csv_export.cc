@@ -21,11 +21,9 @@ Cell fitted(bool ran, Real v) { return ran ? Cell(v) : Cell(); }
 }  // namespace
 
 void append_csv_value(TextBuffer& out, const Cell& c) {
-    if (c.kind == Cell::Kind::Real) {  // most fields: the number and its comma in one room
-        char* p = out.room(decimal::kShortestFloatRoom + 1);
-        if (exportable(c.f)) p = decimal::write_shortest_float(p, c.f);
-        *p++ = ',';
-        out.advance_to(p);
+    if (c.kind == Cell::Kind::Real) {  // most fields: straight to the number, not through the switch
+        append_number(out, c.f);
+        out.push_back(',');
         return;
     }
     append_csv_field(out, c);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/std_compat.h"
 
@@ -482,14 +483,30 @@ double acos(double x) {
 
 }  // namespace reference
 
-double sin(double x) {
+namespace {
+
+// |x| reduced and split for the fast paths of sin, cos and tan: none for
+// the least and the largest arguments, NaN and infinity, which the full
+// evaluation takes.
+struct FastAngle {
+    int quadrant;
+    FastSplit split;
+};
+
+std::optional<FastAngle> fast_angle(double x) {
     const double ax = std::fabs(x);
-    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {  // not for NaN or infinity
-        const FastReduced red = reduce_fast(ax);
-        const FastSplit f = split_fast(red);
-        const Approx v = red.quadrant & 1 ? cos_fast(f) : sin_fast(f);
+    if (!(ax >= 0x1p-27 && ax < kFastReduceLimit)) return std::nullopt;
+    const FastReduced red = reduce_fast(ax);
+    return FastAngle{red.quadrant, split_fast(red)};
+}
+
+}  // namespace
+
+double sin(double x) {
+    if (const std::optional<FastAngle> a = fast_angle(x)) {
+        const Approx v = a->quadrant & 1 ? cos_fast(a->split) : sin_fast(a->split);
         if (rounds_to_hi(v)) {
-            const double y = red.quadrant & 2 ? -v.hi : v.hi;
+            const double y = a->quadrant & 2 ? -v.hi : v.hi;
             return x < 0 ? -y : y;
         }
     }
@@ -497,25 +514,19 @@ double sin(double x) {
 }
 
 double cos(double x) {
-    const double ax = std::fabs(x);
-    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
-        const FastReduced red = reduce_fast(ax);
-        const FastSplit f = split_fast(red);
-        const Approx v = red.quadrant & 1 ? sin_fast(f) : cos_fast(f);
-        if (rounds_to_hi(v)) return red.quadrant == 1 || red.quadrant == 2 ? -v.hi : v.hi;
+    if (const std::optional<FastAngle> a = fast_angle(x)) {
+        const Approx v = a->quadrant & 1 ? sin_fast(a->split) : cos_fast(a->split);
+        if (rounds_to_hi(v)) return a->quadrant == 1 || a->quadrant == 2 ? -v.hi : v.hi;
     }
     return reference::cos(x);
 }
 
 double tan(double x) {
-    const double ax = std::fabs(x);
-    if (ax >= 0x1p-27 && ax < kFastReduceLimit) {
-        const FastReduced red = reduce_fast(ax);
-        const FastSplit f = split_fast(red);
-        const Approx s = sin_fast(f), c = cos_fast(f);
-        const Approx v = red.quadrant & 1 ? divide(c, s) : divide(s, c);
+    if (const std::optional<FastAngle> a = fast_angle(x)) {
+        const Approx s = sin_fast(a->split), c = cos_fast(a->split);
+        const Approx v = a->quadrant & 1 ? divide(c, s) : divide(s, c);
         if (rounds_to_hi(v)) {
-            const double y = red.quadrant & 1 ? -v.hi : v.hi;
+            const double y = a->quadrant & 1 ? -v.hi : v.hi;
             return x < 0 ? -y : y;
         }
     }

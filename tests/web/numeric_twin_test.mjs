@@ -6,19 +6,12 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 
-import { loadProgram } from '../../web/program.mjs';
+import { loadBuiltModule } from './built_module.mjs';
 
 const [nativeTwin, moduleDir] = process.argv.slice(2, 4).map((a) => path.resolve(a));
 const [count, seed] = process.argv.slice(4);
-const modulePath = path.join(moduleDir, 'numeric_twin.mjs');
-if (!fs.existsSync(modulePath)) {
-  console.log(`skipped: no web module at ${modulePath} (make web builds it)`);
-  process.exit(77);
-}
-const { default: createTwin } = await import(pathToFileURL(modulePath));
-const twin = await loadProgram(createTwin, fs.readFileSync(path.join(moduleDir, 'numeric_twin.wasm')));
+const twin = await loadBuiltModule(moduleDir, 'numeric_twin');
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'dorvane-twin-'));
 const nativeOut = path.join(scratch, 'native.txt');

@@ -12,19 +12,12 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 
-import { loadProgram } from '../../web/program.mjs';
+import { loadBuiltModule } from './built_module.mjs';
 import { testInputs } from './test_inputs.mjs';
 
 const [native, moduleDir, sourceDir, ...extraDirs] = process.argv.slice(2).map((a) => path.resolve(a));
-const modulePath = path.join(moduleDir, 'dorvane.mjs');
-if (!fs.existsSync(modulePath)) {
-  console.log(`skipped: no web module at ${modulePath} (make web builds it)`);
-  process.exit(77);
-}
-const { default: createDorvane } = await import(pathToFileURL(modulePath));
-const program = await loadProgram(createDorvane, fs.readFileSync(path.join(moduleDir, 'dorvane.wasm')));
+const program = await loadBuiltModule(moduleDir, 'dorvane');
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'dorvane-web-'));
 const runDir = path.join(scratch, 'run');
