@@ -17,13 +17,19 @@ class HandoverQueue {
 public:
     // Tests read ahead of the one being written, at most: enough to even
     // out tests of different lengths, little memory (some 25 KB a slot).
-    static constexpr size_t kSlots = 4;
+    static constexpr size_t kSlots = 16;
+    // A side that had to wait is woken only once this many slots are ready
+    // for it (or the last stretch is passed on): with the two sides about
+    // as fast, waking it at every slot put one of them to sleep and woke it
+    // again for nearly every test, and each wake-up costs more than a slot.
+    static constexpr size_t kWakeAfter = kSlots / 2;
 
     // Reading side: the next slot to fill, emptied, once one is free;
     // nullptr once the writing side has stopped.
     TestHandover* slot_to_fill();
-    // Reading side: the slot just filled goes to the writing side.
-    void pass_on();
+    // Reading side: the slot just filled goes to the writing side; `last`
+    // when it holds the last stretch.
+    void pass_on(bool last);
 
     // Writing side: the next filled slot, once there is one.
     TestHandover& next_filled();
@@ -34,11 +40,15 @@ public:
 
 private:
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable reader_wakes_;
+    std::condition_variable writer_wakes_;
     std::array<TestHandover, kSlots> slots_;
     size_t filled_ = 0;   // slots passed on so far
     size_t written_ = 0;  // slots freed so far
+    bool last_passed_ = false;
     bool stopped_ = false;
+    bool reader_waiting_ = false;
+    bool writer_waiting_ = false;
 };
 
 }  // namespace dorvane

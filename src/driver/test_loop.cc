@@ -32,7 +32,7 @@ void run_on_one_thread(TestReader& reader, OutputUnit& report, const RunHooks& h
 void read_into(HandoverQueue& queue, TestReader& reader) {
     while (TestHandover* h = queue.slot_to_fill()) {
         const bool more = reader.read_next(*h);
-        queue.pass_on();
+        queue.pass_on(!more);
         if (!more) return;
     }
 }
