@@ -190,57 +190,63 @@ constexpr uint64_t kBytesBefore[9] = {0,
                                       ~0ull};
 
 
-// The usual field (up to 16 characters, up to 7 decimals, |v| < 2^24 and
-// at most 8 digits once scaled) in straight-line code: the digits of
-// |v| * 10^D all at once, the point put in by shifting the word, blanks in
-// front, then the sign. Everything else goes the general way. D is a
-// template argument, so every mask and offset is a constant.
-template <int D>
-void edit_f_ending_at(char* end, float v, int w) {
-    static_assert(D >= 0 && D <= 7);
-    const uint32_t bits = bit_cast<uint32_t>(v);
-    const uint32_t biased = (bits >> 23) & 0xffu;
-    if (biased >= 150 || w > 16 || std::endian::native != std::endian::little)
-        return edit_f_output_general(end - w, v, w, D);
-    // |v| = significand * 2^-shift; a subnormal or zero has biased 0.
-    uint64_t significand = bits & 0x7fffffu;
-    int shift = 149;
-    if (biased != 0) {
-        significand |= 0x800000u;
-        shift = 150 - static_cast<int>(biased);
-    }
-    // Below 2^-62 every value rounds to 0 at 7 decimals: one shift for all.
-    shift = std::min(shift, 63);
-    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2):
-    // the scaled value to one binary place, plus one, halved. Exact, and
-    // significand * 10^D < 2^48 cannot overflow.
-    const uint64_t q = (((significand * kPow10[D]) >> (shift - 1)) + 1) >> 1;
-    if (q >= 100000000) return edit_f_output_general(end - w, v, w, D);
+// 10^D as doubles: exact, as is |v| * 10^D for D <= 7 (24 bits of the
+// float times 5^D, below 2^17, fit the 53 of a double).
+constexpr double kPow10d[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 
-    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+// The usual field (up to 16 characters, up to 7 decimals, at most 8 digits
+// once scaled, room for them all) in straight-line code: the digits of
+// |v| * 10^D all at once, the point put in by shifting the word, blanks in
+// front, then the sign. Everything else (asterisks, the 0 before the point
+// left out for want of room, non-finite values) goes the general way. D is
+// a template argument, so every mask and offset is a constant.
+template <int D>
+[[gnu::always_inline]] inline void edit_f_usual(char* end, float v, int w) {
+    static_assert(D >= 0 && D <= 7);
+    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2).
+    // The product is exact in a double, and so is the sum whenever the
+    // product is 2^-12 or more (its bits and those of 1/2 span at most 53);
+    // below that the sum stays under 1 either way. Not-a-number, infinities
+    // and values of 10^8 or more once scaled fail the one test.
+    const double scaled = std::fabs(static_cast<double>(v)) * kPow10d[D] + 0.5;
+    if (!(scaled < 1e8) || std::endian::native != std::endian::little)
+        return edit_f_output_general(end - w, v, w, D);
+    const uint32_t q = static_cast<uint32_t>(static_cast<int32_t>(scaled));
+
+    const uint64_t digits = eight_digits(q);
     const int significant = 8 - (std::countr_zero(digits) >> 3);  // digits of q; 0 for q = 0
-    const int minus = (bits >> 31) != 0 && q != 0 ? 1 : 0;        // -0.4 at F3.0 is " 0."
-    // The digits shown: a single 0 before the point for a value below 1,
-    // dropped when there is no room for it beside the sign.
-    int shown = std::max(significant, D + 1);
-    if (shown + 1 + minus > w) {
-        if (significant > D || D + 1 + minus > w) return fill(end - w, w, '*');
-        shown = D;
-    }
+    // -0.4 at F3.0 is " 0.": no sign for a value that rounds to zero.
+    const int minus = static_cast<int>(bit_cast<uint32_t>(v) >> 31) & static_cast<int>(q != 0);
+    // The digits shown: at least one before the point (a 0 below 1).
+    const int shown = std::max(significant, D + 1);
+    if (shown + 1 + minus > w) return edit_f_output_general(end - w, v, w, D);
 
     // The nine characters before end: the eight digits with the point after
-    // the first 8 - D of them. The last digit first, then the word shifted by
-    // one byte from the point on, then the point itself.
+    // the first 8 - D of them. The word of the last eight first, then the
+    // word of the first eight: the integer digits, the point, the fraction
+    // shifted by one byte.
     const uint64_t ascii = digits | kEightZeros;
-    constexpr uint64_t integer_part = kBytesBefore[8 - D];
-    store8(end - 8, ascii);
-    store8(end - 9, (ascii & integer_part) | ((ascii << 8) & ~integer_part));
-    end[-D - 1] = '.';
-    // Blanks over the leading zeros and the rest of the field (w <= 16).
+    if constexpr (D == 0) {
+        store8(end - 9, ascii);
+        end[-1] = '.';
+    } else {
+        constexpr uint64_t point = uint64_t{'.'} << (8 * (8 - D));
+        store8(end - 8, ascii);
+        store8(end - 9, (ascii & kBytesBefore[8 - D]) | ((ascii << 8) & ~kBytesBefore[9 - D]) | point);
+    }
+    // Blanks over the leading zeros and the rest of the field (w <= 16),
+    // then the sign or one more blank just before the digits shown.
     char* start = end - (shown + 1);
     store8(start - 8, kEightBlanks);
     store8(start - 16, kEightBlanks);
-    if (minus) start[-1] = '-';
+    start[-1] = static_cast<char>(' ' + minus * ('-' - ' '));
+}
+
+// Any width: fields wider than 16 go the general way.
+template <int D>
+void edit_f_ending_at(char* end, float v, int w) {
+    if (w > 16) return edit_f_output_general(end - w, v, w, D);
+    edit_f_usual<D>(end, v, w);
 }
 
 void edit_f_general_ending_at(char* end, float v, int w, int d) { edit_f_output_general(end - w, v, w, d); }
@@ -264,6 +270,27 @@ FEditor f_editor(int d) {
 void edit_f_output_ending_at(char* end, float v, int w, int d) {
     if (FEditor edit = f_editor(d)) return edit(end, v, w);
     edit_f_general_ending_at(end, v, w, d);
+}
+
+// A row of F fields: the editor of each number of decimals inlined, the
+// general editing for more than 7.
+void edit_f_fields(char* line, const FField* fields, const float* values, size_t n) {
+    for (size_t k = n; k-- > 0;) {
+        char* end = line + fields[k].end;
+        const float v = values[k];
+        const int w = fields[k].width;
+        switch (fields[k].decimals) {
+            case 0: edit_f_usual<0>(end, v, w); break;
+            case 1: edit_f_usual<1>(end, v, w); break;
+            case 2: edit_f_usual<2>(end, v, w); break;
+            case 3: edit_f_usual<3>(end, v, w); break;
+            case 4: edit_f_usual<4>(end, v, w); break;
+            case 5: edit_f_usual<5>(end, v, w); break;
+            case 6: edit_f_usual<6>(end, v, w); break;
+            case 7: edit_f_usual<7>(end, v, w); break;
+            default: edit_f_general_ending_at(end, v, w, fields[k].decimals);
+        }
+    }
 }
 
 // One field on its own: the general editing, which keeps to its w

@@ -61,6 +61,9 @@ public:
         write(layout_of(layout_text), std::span<const OutItem>(items.begin(), items.size()));
     }
     void write(const Layout& layout, std::span<const OutItem> items);
+    // The same WRITE when every item is a real: a row of F fields takes the
+    // values as they are, without items.
+    void write_reals(const Layout& layout, std::span<const float> values);
 
     // Whole records formed by another unit (one held in memory), as they are.
     void put_records(std::string_view text) { append(text.data(), text.size()); }
@@ -78,6 +81,8 @@ private:
     struct Writer;
     // A WRITE of a fixed record with one item per field.
     void write_fixed(const FixedRecord& record, std::span<const OutItem> items);
+    // A fixed record of F fields only (only_f_fields), one value per field.
+    void write_f_row(const FixedRecord& record, const float* values);
     // Appends whole records (or a piece of one) to the output: to the
     // caller's string, or to the block, a full block going to the file.
     void append(const char* text, size_t n) {
