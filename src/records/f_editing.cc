@@ -335,11 +335,15 @@ inline ScaledPair scale_pair(const float* values, int d0, int d1) {
     const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xd1b71759u))), 45);
     const __m128i low = _mm_sub_epi64(x, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
     const __m128i quads = _mm_packs_epi32(_mm_or_si128(high, _mm_slli_epi64(low, 32)), _mm_setzero_si128());
+    // 100 and 10 kept opaque: the compiler would otherwise trade each of
+    // the two multiplications for a longer chain of shifts and additions.
+    __m128i hundred = _mm_set1_epi16(100);
+    __m128i ten = _mm_set1_epi16(10);
+    asm("" : "+x"(hundred), "+x"(ten));
     const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi16(10486)), 4);
-    const __m128i pairs =
-        _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))));
-    const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
-    const __m128i units = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, hundred)));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));  // lane / 10 for lane < 100
+    const __m128i units = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, ten));
     const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(units, 8));
     return {{static_cast<uint64_t>(_mm_cvtsi128_si64(digits)),
              static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)))},
