@@ -117,9 +117,7 @@ void OutputUnit::write(const Layout& layout, std::span<const OutItem> items) {
     writer.end_record();
 }
 
-void OutputUnit::write_reals(const Layout& layout, std::span<const float> values) {
-    if (layout.fixed && layout.fixed->only_f_fields && values.size() == layout.fixed->f_fields.size())
-        return write_f_row(*layout.fixed, values.data());
+void OutputUnit::write_reals_as_items(const Layout& layout, std::span<const float> values) {
     std::vector<OutItem> items(values.begin(), values.end());
     write(layout, items);
 }
@@ -131,7 +129,7 @@ void OutputUnit::write_f_row(const FixedRecord& record, const float* values) {
     char* line = buffer + kFieldSlack;
     const size_t length = record.text.size();
     const size_t tail = static_cast<size_t>(record.f_fields.back().end);
-    std::memcpy(line + tail, record.text.data() + tail, length - tail);
+    if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
     std::memcpy(line + length, "\r\n", 2);
     edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());
     append(line, length + 2);
