@@ -13,6 +13,10 @@
 
 #include "platform/std_compat.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dorvane {
 
 namespace {
@@ -190,57 +194,63 @@ constexpr uint64_t kBytesBefore[9] = {0,
                                       ~0ull};
 
 
-// The usual field (up to 16 characters, up to 7 decimals, |v| < 2^24 and
-// at most 8 digits once scaled) in straight-line code: the digits of
-// |v| * 10^D all at once, the point put in by shifting the word, blanks in
-// front, then the sign. Everything else goes the general way. D is a
-// template argument, so every mask and offset is a constant.
-template <int D>
-void edit_f_ending_at(char* end, float v, int w) {
-    static_assert(D >= 0 && D <= 7);
-    const uint32_t bits = bit_cast<uint32_t>(v);
-    const uint32_t biased = (bits >> 23) & 0xffu;
-    if (biased >= 150 || w > 16 || std::endian::native != std::endian::little)
-        return edit_f_output_general(end - w, v, w, D);
-    // |v| = significand * 2^-shift; a subnormal or zero has biased 0.
-    uint64_t significand = bits & 0x7fffffu;
-    int shift = 149;
-    if (biased != 0) {
-        significand |= 0x800000u;
-        shift = 150 - static_cast<int>(biased);
-    }
-    // Below 2^-62 every value rounds to 0 at 7 decimals: one shift for all.
-    shift = std::min(shift, 63);
-    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2):
-    // the scaled value to one binary place, plus one, halved. Exact, and
-    // significand * 10^D < 2^48 cannot overflow.
-    const uint64_t q = (((significand * kPow10[D]) >> (shift - 1)) + 1) >> 1;
-    if (q >= 100000000) return edit_f_output_general(end - w, v, w, D);
+// 10^D as doubles: exact, as is |v| * 10^D for D <= 7 (24 bits of the
+// float times 5^D, below 2^17, fit the 53 of a double).
+constexpr double kPow10d[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 
-    const uint64_t digits = eight_digits(static_cast<uint32_t>(q));
+// The usual field (up to 16 characters, up to 7 decimals, at most 8 digits
+// once scaled, room for them all) in straight-line code: the digits of
+// |v| * 10^D all at once, the point put in by shifting the word, blanks in
+// front, then the sign. Everything else (asterisks, the 0 before the point
+// left out for want of room, non-finite values) goes the general way. D is
+// a template argument, so every mask and offset is a constant.
+template <int D>
+[[gnu::always_inline]] inline void edit_f_usual(char* end, float v, int w) {
+    static_assert(D >= 0 && D <= 7);
+    // |v| * 10^D rounded half away from zero is floor(|v| * 10^D + 1/2).
+    // The product is exact in a double, and so is the sum whenever the
+    // product is 2^-12 or more (its bits and those of 1/2 span at most 53);
+    // below that the sum stays under 1 either way. Not-a-number, infinities
+    // and values of 10^8 or more once scaled fail the one test.
+    const double scaled = std::fabs(static_cast<double>(v)) * kPow10d[D] + 0.5;
+    if (!(scaled < 1e8) || std::endian::native != std::endian::little)
+        return edit_f_output_general(end - w, v, w, D);
+    const uint32_t q = static_cast<uint32_t>(static_cast<int32_t>(scaled));
+
+    const uint64_t digits = eight_digits(q);
     const int significant = 8 - (std::countr_zero(digits) >> 3);  // digits of q; 0 for q = 0
-    const int minus = (bits >> 31) != 0 && q != 0 ? 1 : 0;        // -0.4 at F3.0 is " 0."
-    // The digits shown: a single 0 before the point for a value below 1,
-    // dropped when there is no room for it beside the sign.
-    int shown = std::max(significant, D + 1);
-    if (shown + 1 + minus > w) {
-        if (significant > D || D + 1 + minus > w) return fill(end - w, w, '*');
-        shown = D;
-    }
+    // -0.4 at F3.0 is " 0.": no sign for a value that rounds to zero.
+    const int minus = static_cast<int>(bit_cast<uint32_t>(v) >> 31) & static_cast<int>(q != 0);
+    // The digits shown: at least one before the point (a 0 below 1).
+    const int shown = std::max(significant, D + 1);
+    if (shown + 1 + minus > w) return edit_f_output_general(end - w, v, w, D);
 
     // The nine characters before end: the eight digits with the point after
-    // the first 8 - D of them. The last digit first, then the word shifted by
-    // one byte from the point on, then the point itself.
+    // the first 8 - D of them. The word of the last eight first, then the
+    // word of the first eight: the integer digits, the point, the fraction
+    // shifted by one byte.
     const uint64_t ascii = digits | kEightZeros;
-    constexpr uint64_t integer_part = kBytesBefore[8 - D];
-    store8(end - 8, ascii);
-    store8(end - 9, (ascii & integer_part) | ((ascii << 8) & ~integer_part));
-    end[-D - 1] = '.';
-    // Blanks over the leading zeros and the rest of the field (w <= 16).
+    if constexpr (D == 0) {
+        store8(end - 9, ascii);
+        end[-1] = '.';
+    } else {
+        constexpr uint64_t point = uint64_t{'.'} << (8 * (8 - D));
+        store8(end - 8, ascii);
+        store8(end - 9, (ascii & kBytesBefore[8 - D]) | ((ascii << 8) & ~kBytesBefore[9 - D]) | point);
+    }
+    // Blanks over the leading zeros and the rest of the field (w <= 16),
+    // then the sign or one more blank just before the digits shown.
     char* start = end - (shown + 1);
     store8(start - 8, kEightBlanks);
     store8(start - 16, kEightBlanks);
-    if (minus) start[-1] = '-';
+    start[-1] = static_cast<char>(' ' + minus * ('-' - ' '));
+}
+
+// Any width: fields wider than 16 go the general way.
+template <int D>
+void edit_f_ending_at(char* end, float v, int w) {
+    if (w > 16) return edit_f_output_general(end - w, v, w, D);
+    edit_f_usual<D>(end, v, w);
 }
 
 void edit_f_general_ending_at(char* end, float v, int w, int d) { edit_f_output_general(end - w, v, w, d); }
@@ -264,6 +274,138 @@ FEditor f_editor(int d) {
 void edit_f_output_ending_at(char* end, float v, int w, int d) {
     if (FEditor edit = f_editor(d)) return edit(end, v, w);
     edit_f_general_ending_at(end, v, w, d);
+}
+
+namespace {
+
+// The row editing takes its fields two at a time: both scaled and rounded
+// together, the digits of both taken in one pass, then each laid out by
+// itself with the constants of its number of decimals from tables.
+
+// 10^d for the scaling, for every d a field can hold: not-a-number past 7
+// decimals, so that such a field fails the test of the usual field.
+constexpr auto kRowScale = [] {
+    std::array<double, 256> scale{};
+    for (size_t d = 0; d < scale.size(); ++d) scale[d] = d < 8 ? kPow10d[d] : __builtin_nan("");
+    return scale;
+}();
+
+// The nine characters before a field's end are its eight digits with the
+// point after 8 - d of them. They are stored as two words: the digits at
+// end - 9 (only the first stays) and then, at end - 8, the word of the last
+// eight characters: digits 1 to 7 - d, the point, digits 8 - d to 7.
+struct PointWord {
+    uint64_t before;  // bytes taken from the digits moved down one byte
+    uint64_t after;   // bytes taken from the digits where they are
+    uint64_t point;   // the point in its byte
+};
+constexpr auto kPointWords = [] {
+    std::array<PointWord, 8> words{};
+    for (int d = 0; d < 8; ++d) {
+        const int at = 7 - d;  // the point's byte in the word at end - 8
+        const uint64_t below = at == 0 ? 0 : ~uint64_t{0} >> (8 * (8 - at));
+        const uint64_t through = at == 7 ? ~uint64_t{0} : ~uint64_t{0} >> (8 * (7 - at));
+        words[static_cast<size_t>(d)] = {below, ~through, uint64_t{'.'} << (8 * at)};
+    }
+    return words;
+}();
+
+// Two fields of a row scaled and rounded as edit_f_usual does it, and the
+// digits of their q, as eight_digits gives them; whether each is usual
+// (below 10^8 once scaled, at most 7 decimals) and negative, one bit a field.
+struct ScaledPair {
+    uint64_t digits[2];
+    int usual;
+    int negative;
+};
+
+#if defined(__SSE2__)
+// Both at once in the lanes of one register: the scaling in two doubles,
+// then each q split by 10^4, each half by 100, each of those by 10, by
+// multiplying with reciprocals. A field that is not usual leaves whatever
+// digits in its lane.
+inline ScaledPair scale_pair(const float* values, int d0, int d1) {
+    const __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)));
+    const __m128d magnitude = _mm_and_pd(_mm_cvtps_pd(v), _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff)));
+    const __m128d scaled = _mm_add_pd(_mm_mul_pd(magnitude, _mm_setr_pd(kRowScale[static_cast<size_t>(d0)],
+                                                                         kRowScale[static_cast<size_t>(d1)])),
+                                      _mm_set1_pd(0.5));
+    const int usual = _mm_movemask_pd(_mm_cmplt_pd(scaled, _mm_set1_pd(1e8)));
+    const __m128i x = _mm_unpacklo_epi32(_mm_cvttpd_epi32(scaled), _mm_setzero_si128());
+    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xd1b71759u))), 45);
+    const __m128i low = _mm_sub_epi64(x, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+    const __m128i quads = _mm_packs_epi32(_mm_or_si128(high, _mm_slli_epi64(low, 32)), _mm_setzero_si128());
+    // 100 and 10 kept opaque: the compiler would otherwise trade each of
+    // the two multiplications for a longer chain of shifts and additions.
+    __m128i hundred = _mm_set1_epi16(100);
+    __m128i ten = _mm_set1_epi16(10);
+    asm("" : "+x"(hundred), "+x"(ten));
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi16(10486)), 4);
+    const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, hundred)));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));  // lane / 10 for lane < 100
+    const __m128i units = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, ten));
+    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(units, 8));
+    return {{static_cast<uint64_t>(_mm_cvtsi128_si64(digits)),
+             static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)))},
+            usual,
+            _mm_movemask_ps(v) & 3};
+}
+#else
+inline ScaledPair scale_pair(const float* values, int d0, int d1) {
+    ScaledPair pair{{0, 0}, 0, 0};
+    const int decimals[2] = {d0, d1};
+    for (int i = 0; i < 2; ++i) {
+        const double scaled =
+            std::fabs(static_cast<double>(values[i])) * kRowScale[static_cast<size_t>(decimals[i])] + 0.5;
+        if (scaled < 1e8) {
+            pair.digits[i] = eight_digits(static_cast<uint32_t>(static_cast<int32_t>(scaled)));
+            pair.usual |= 1 << i;
+        }
+        pair.negative |= static_cast<int>(std::signbit(values[i])) << i;
+    }
+    return pair;
+}
+#endif
+
+// One field of a row, scaled already: the layout of edit_f_usual with the
+// constants of d from a table.
+[[gnu::always_inline]] inline void lay_out_row_field(char* end, float v, int w, int d, const ScaledPair& pair,
+                                                     int lane) {
+    const uint64_t digits = pair.digits[lane];
+    // The top bit only counts when q = 0: then one digit, as shown anyway.
+    const int significant = 8 - (std::countr_zero(digits | uint64_t{1} << 63) >> 3);
+    const int minus = (pair.negative >> lane) & static_cast<int>(digits != 0);
+    const int shown = std::max(significant, d + 1);
+    if (((pair.usual >> lane) & 1) == 0 || shown + 1 + minus > w) return edit_f_output_general(end - w, v, w, d);
+    const uint64_t ascii = digits | kEightZeros;
+    const PointWord& pw = kPointWords[static_cast<size_t>(d)];
+    store8(end - 9, ascii);
+    store8(end - 8, ((ascii >> 8) & pw.before) | (ascii & pw.after) | pw.point);
+    char* start = end - (shown + 1);
+    store8(start - 8, kEightBlanks);
+    store8(start - 16, kEightBlanks);
+    start[-1] = static_cast<char>(' ' + minus * ('-' - ' '));
+}
+
+// Fields k and k + 1 of a row (values: theirs, side by side), k + 1 first.
+[[gnu::always_inline]] inline void edit_row_pair(char* line, const FField* fields, const float* values) {
+    const ScaledPair pair = scale_pair(values, fields[0].decimals, fields[1].decimals);
+    lay_out_row_field(line + fields[1].end, values[1], fields[1].width, fields[1].decimals, pair, 1);
+    lay_out_row_field(line + fields[0].end, values[0], fields[0].width, fields[0].decimals, pair, 0);
+}
+
+}  // namespace
+
+// A row of F fields, two at a time from the last, so that each is still
+// edited after the field behind it.
+void edit_f_fields(char* line, const FField* fields, const float* values, size_t n) {
+    size_t k = n;
+    for (; k >= 2; k -= 2) edit_row_pair(line, fields + k - 2, values + k - 2);
+    if (k == 1) {  // the first field alone: twice
+        const FField twice[2] = {fields[0], fields[0]};
+        const float values_twice[2] = {values[0], values[0]};
+        edit_row_pair(line, twice, values_twice);
+    }
 }
 
 // One field on its own: the general editing, which keeps to its w

@@ -1,6 +1,8 @@
 // Number editing of one field: F output and input, I output.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace dorvane {
@@ -22,6 +24,18 @@ void edit_f_output_ending_at(char* end, float v, int w, int d);
 // editor of Fw.d for d from 0 to 7, null for more.
 using FEditor = void (*)(char* end, float v, int w);
 FEditor f_editor(int d);
+
+// One F field of a record: the column after it, its width and decimals.
+struct FField {
+    uint16_t end;
+    uint8_t width;
+    uint8_t decimals;
+};
+
+// Edits fields[k] with values[k] in the record at line, from the last field
+// to the first, as edit_f_output_ending_at edits each; like it, may write
+// over the kFieldSlack bytes before the first field. Every width at most 16.
+void edit_f_fields(char* line, const FField* fields, const float* values, size_t n);
 
 // Writes n right-justified in w characters: I3 of -12 -> "-12", -100 -> "***".
 void edit_i_output(char* dst, int n, int w);

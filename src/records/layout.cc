@@ -100,9 +100,13 @@ std::optional<FixedRecord> fixed_record(const std::vector<LayoutNode>& steps) {
         }
         if (record.text.size() > kMaxRecord) return std::nullopt;
     }
-    record.only_f_fields = true;
+    record.only_f_fields = !record.fields.empty();
     for (const FixedRecord::Field& f : record.fields)
-        if (!f.edit_f || f.text_from != f.end - f.width) record.only_f_fields = false;
+        if (!f.edit_f || f.text_from != f.end - f.width || f.width > 16) record.only_f_fields = false;
+    if (record.only_f_fields)
+        for (const FixedRecord::Field& f : record.fields)
+            record.f_fields.push_back({static_cast<uint16_t>(f.end), static_cast<uint8_t>(f.width),
+                                       static_cast<uint8_t>(f.decimals)});
     return record;
 }
 

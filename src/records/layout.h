@@ -38,7 +38,9 @@ struct FixedRecord {
     };
     std::string text;           // the record with blanks where the fields go
     std::vector<Field> fields;  // in the order of the items
-    bool only_f_fields = false; // every field an F field with an editor, nothing between them
+    // Every field an F field with an editor and at most 16 wide, nothing between them.
+    bool only_f_fields = false;
+    std::vector<FField> f_fields;  // with only_f_fields: the fields, compact, for edit_f_fields
 };
 
 struct Layout {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "records/f_editing.h"
 #include "records/layout_walk.h"
@@ -116,10 +117,33 @@ void OutputUnit::write(const Layout& layout, std::span<const OutItem> items) {
     writer.end_record();
 }
 
+void OutputUnit::write_reals_as_items(const Layout& layout, std::span<const float> values) {
+    std::vector<OutItem> items(values.begin(), values.end());
+    write(layout, items);
+}
+
+// The fields lie side by side, so the text after the last one is all the
+// record has besides them.
+void OutputUnit::write_f_row(const FixedRecord& record, const float* values) {
+    char buffer[kFieldSlack + Writer::kLine + 2];
+    char* line = buffer + kFieldSlack;
+    const size_t length = record.text.size();
+    const size_t tail = static_cast<size_t>(record.f_fields.back().end);
+    if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
+    std::memcpy(line + length, "\r\n", 2);
+    edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());
+    append(line, length + 2);
+}
+
 // The record's text is copied and its fields edited in place, from the last
 // to the first: an F field may write over what stands before it, which is
 // written after it.
 void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem> items) {
+    if (record.only_f_fields) {  // a row of F fields
+        float values[Writer::kLine];  // a field takes at least one column
+        for (size_t k = 0; k < items.size(); ++k) values[k] = items[k].real();
+        return write_f_row(record, values);
+    }
     char buffer[kFieldSlack + Writer::kLine + 2];
     char* line = buffer + kFieldSlack;
     const char* text = record.text.data();
@@ -127,14 +151,6 @@ void OutputUnit::write_fixed(const FixedRecord& record, std::span<const OutItem>
     const size_t tail = record.fields.empty() ? 0 : static_cast<size_t>(record.fields.back().end);
     std::memcpy(line + tail, text + tail, length - tail);
     std::memcpy(line + length, "\r\n", 2);
-    if (record.only_f_fields) {  // the reading-table rows: a row of F fields
-        for (size_t k = record.fields.size(); k-- > 0;) {
-            const FixedRecord::Field& field = record.fields[k];
-            const OutItem& item = items[k];
-            field.edit_f(line + field.end, item.real(), field.width);
-        }
-        return append(line, length + 2);
-    }
     for (size_t k = record.fields.size(); k-- > 0;) {
         const FixedRecord::Field& field = record.fields[k];
         const OutItem& item = items[k];

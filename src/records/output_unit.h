@@ -61,6 +61,13 @@ public:
         write(layout_of(layout_text), std::span<const OutItem>(items.begin(), items.size()));
     }
     void write(const Layout& layout, std::span<const OutItem> items);
+    // The same WRITE when every item is a real: a row of F fields takes the
+    // values as they are, without items.
+    void write_reals(const Layout& layout, std::span<const float> values) {
+        if (layout.fixed && layout.fixed->only_f_fields && values.size() == layout.fixed->f_fields.size())
+            return write_f_row(*layout.fixed, values.data());
+        write_reals_as_items(layout, values);
+    }
 
     // Whole records formed by another unit (one held in memory), as they are.
     void put_records(std::string_view text) { append(text.data(), text.size()); }
@@ -78,6 +85,10 @@ private:
     struct Writer;
     // A WRITE of a fixed record with one item per field.
     void write_fixed(const FixedRecord& record, std::span<const OutItem> items);
+    // A fixed record of F fields only (only_f_fields), one value per field.
+    void write_f_row(const FixedRecord& record, const float* values);
+    // Any other layout: the values made items.
+    void write_reals_as_items(const Layout& layout, std::span<const float> values);
     // Appends whole records (or a piece of one) to the output: to the
     // caller's string, or to the block, a full block going to the file.
     void append(const char* text, size_t n) {

@@ -297,5 +297,47 @@ TEST(FOutputReference, RandomCasesAgreeWithExactDecimalReference) {
               << mismatches << " mismatches" << (mismatches >= kMaxReported ? " (stopped early)" : "") << "\n";
 }
 
+// A row of F fields side by side, edited at once (and through a WRITE of
+// reals for one row in eight), against the reference field by field:
+// widths up to 16, every number of decimals the row editing takes.
+TEST(FOutputReference, RowsOfFieldsAgreeFieldByField) {
+    constexpr int kRows = 30000;
+    constexpr int kMaxReported = 20;
+    Rng rng(20261213u);
+    int mismatches = 0;
+    for (int row = 0; row < kRows && mismatches < kMaxReported; ++row) {
+        const int n = uniform_int(rng, 1, 12);
+        std::vector<FField> fields;
+        std::vector<float> values;
+        std::string expected;
+        std::string layout_text = "(";
+        for (int k = 0; k < n; ++k) {
+            const int w = uniform_int(rng, 1, 16);
+            const int d = uniform_int(rng, 0, 9);
+            const float v = random_value(rng, d);
+            expected += reference_f(v, w, d);
+            fields.push_back({static_cast<std::uint16_t>(expected.size()), static_cast<std::uint8_t>(w),
+                              static_cast<std::uint8_t>(d)});
+            values.push_back(v);
+            layout_text += (k == 0 ? "F" : ", F") + std::to_string(w) + "." + std::to_string(d);
+        }
+        layout_text += ")";
+        std::string buffer(kFieldSlack + expected.size() + 8, '\x01');
+        edit_f_fields(buffer.data() + kFieldSlack, fields.data(), values.data(), values.size());
+        const bool row_agrees = buffer.compare(kFieldSlack, expected.size(), expected) == 0 &&
+                                buffer.find_first_not_of('\x01', kFieldSlack + expected.size()) == std::string::npos;
+        std::string written;
+        if (row % 8 == 0) {
+            OutputUnit unit(&written);
+            unit.write_reals(parse_layout(layout_text), values);
+        }
+        if (!row_agrees || (row % 8 == 0 && written != expected + "\r\n")) {
+            ++mismatches;
+            ADD_FAILURE() << layout_text << ": row \"" << buffer.substr(kFieldSlack, expected.size())
+                          << "\" written \"" << written << "\" reference \"" << expected << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dorvane
