@@ -271,7 +271,10 @@ const Layout& layout_of(const char* text) {
     if (const Entry* e = slot.load(std::memory_order_acquire); e && e->text == text) return e->layout;
     std::lock_guard lock(guard);
     auto it = cache.find(text);
-    if (it == cache.end()) it = cache.emplace(text, std::make_unique<Entry>(Entry{text, parse_layout(text)})).first;
+    if (it == cache.end()) {
+        it = cache.emplace(text, std::make_unique<Entry>(Entry{text, parse_layout(text)})).first;
+        it->second->layout.lasting = true;
+    }
     slot.store(it->second.get(), std::memory_order_release);
     return it->second->layout;
 }
