@@ -161,11 +161,15 @@ void InputChecks::name_fields(const RecordSeen& r) {
     if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
         names_.clear();
         names_key_ = -1;
-        ++names_version_;
+        names_version_ = ++versions_;
+        names_layout_ = nullptr;
         return;
     }
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
+    // The usual reading: the fields of the one before, its layout's fields.
+    if (r.laid_out && r.laid_out == names_layout_ && key == names_key_) return;
+    names_layout_ = r.laid_out;  // names_ names the record's fields from here on
     bool renamed = key != names_key_ || names_.size() != r.fields.size();
     if (!renamed) {
         // The usual record: the fields of the one before, in the same columns.
@@ -203,7 +207,7 @@ void InputChecks::name_fields(const RecordSeen& r) {
         n.first = f.first;
         n.width = f.width;
     }
-    if (renamed || moved) ++names_version_;
+    if (renamed || moved) names_version_ = ++versions_;
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
             const NamedField* n = named(names_, clock_labels()[k]);
@@ -211,26 +215,31 @@ void InputChecks::name_fields(const RecordSeen& r) {
         }
     // A few records a test (and a few forms of them): the list stays short.
     if (all_anew && names_made_.size() < 64) {
-        NamesMade made{key, {}, names_, clock_};
+        NamesMade made{key, {}, names_, clock_, names_version_};
         for (const FieldSeen& f : r.fields) made.items.emplace_back(f.item, f.real);
         names_made_.push_back(std::move(made));
     }
 }
 
 bool InputChecks::names_made_before(int key, const RecordSeen& r) {
-    for (const NamesMade& made : names_made_) {
+    for (NamesMade& made : names_made_) {
         if (made.key != key || made.items.size() != r.fields.size()) continue;
         bool same = true;
         for (size_t k = 0; k < r.fields.size() && same; ++k)
             same = made.items[k].first == r.fields[k].item && made.items[k].second == r.fields[k].real;
         if (!same) continue;
-        names_ = made.names;
+        // The same names in the same columns as when last made: the same version.
+        bool moved = false;
         for (size_t k = 0; k < r.fields.size(); ++k) {
-            names_[k].first = r.fields[k].first;
-            names_[k].width = r.fields[k].width;
+            NamedField& n = made.names[k];
+            moved = moved || n.first != r.fields[k].first || n.width != r.fields[k].width;
+            n.first = r.fields[k].first;
+            n.width = r.fields[k].width;
         }
+        if (moved) made.version = ++versions_;
+        names_ = made.names;
         names_key_ = key;
-        ++names_version_;
+        names_version_ = made.version;
         clock_ = made.clock;
         return true;
     }
@@ -256,22 +265,28 @@ void InputChecks::check(const RecordSeen& r) {
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
                                                   static_cast<size_t>(n->width))),
                           n->name, role()};
-    shape_findings(r);
     // An empty line is warned about as such: its zeros say nothing more, and
     // the reading after it is compared with the one before it.
-    if (blank_record(r.record)) return;
+    if (shape_findings(r)) return;
     if (statement_ == Statement::Reading) reading_findings(r);
     else range_findings(r);
 }
 
 // The shape of the record: empty lines, titles of numbers, numbers out of
-// their columns, readings typed as specimen records.
-void InputChecks::shape_findings(const RecordSeen& r) {
+// their columns, readings typed as specimen records. True for a blank record.
+bool InputChecks::shape_findings(const RecordSeen& r) {
+    // A shape the unit numbered that showed nothing over these names shows
+    // nothing again (an empty line always shows something).
+    if (r.shape != 0 && statement_ != Statement::Title && clean_numbered_.contains(r.shape, names_version_)) {
+        letters_findings(r);
+        return false;
+    }
     // A blank second or third title line is a title like any other; a blank
     // first one is an empty line out of place (or one at the end of the file).
     if (statement_ == Statement::Title) {
         const int numbers = numbers_in_title(r.record);
-        if (blank_record(r.record) && title_line_ == 1)
+        const bool blank = blank_record(r.record);
+        if (blank && title_line_ == 1)
             found_.push_back({"", "an empty line, read as the first title line of a test (at the end of the "
                                   "file: of one more test): every record after it may sit one line off"});
         else if (numbers >= 2)
@@ -280,26 +295,27 @@ void InputChecks::shape_findings(const RecordSeen& r) {
             found_.push_back({"TITLE", "the title line reads like a record of numbers: a record before it "
                                        "may be missing or extra, or the readings count be wrong",
                               0, numbers >= 4 ? Severity::Warning : Severity::Note});
-        return;
+        return blank;
     }
     if (blank_record(r.record)) {
         found_.push_back({"", "an empty line, read as a record of zeros: every record after it may sit "
                               "one line off"});
-        return;
+        return true;
     }
-    if (r.list_directed) return;
+    if (r.list_directed) return false;
     // One reading after another is typed alike, digits aside: the shape of
     // a record like one checked lately over the same fields, which showed
     // nothing, shows nothing either.
-    for (size_t k = 0; k < clean_shapes_.size(); ++k) {
-        const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
-        const CleanShape& c = clean_shapes_[at];
-        if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
-            last_clean_shape_ = at;
-            letters_findings(r);
-            return;
+    if (r.shape == 0)
+        for (size_t k = 0; k < clean_shapes_.size(); ++k) {
+            const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
+            const CleanShape& c = clean_shapes_[at];
+            if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
+                last_clean_shape_ = at;
+                letters_findings(r);
+                return false;
+            }
         }
-    }
     bool fixed_record = false;
     if (statement_ == Statement::Reading) {
         const bool ext = extended_layout(run_);
@@ -313,7 +329,9 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
-    if (found_.empty()) {
+    if (found_.empty() && r.shape != 0) {
+        clean_numbered_.insert(r.shape, names_version_);
+    } else if (found_.empty()) {
         last_clean_shape_ = next_clean_shape_;
         CleanShape& c = clean_shapes_[next_clean_shape_];
         next_clean_shape_ = (next_clean_shape_ + 1) % clean_shapes_.size();
@@ -322,6 +340,7 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         c.valid = true;
     }
     letters_findings(r);
+    return false;
 }
 
 void InputChecks::letters_findings(const RecordSeen& r) {
