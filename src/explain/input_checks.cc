@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "explain/field_names.h"
 #include "quantities/quantities.h"
@@ -17,6 +18,10 @@ namespace {
 Statement statement_of(const Run& run, const RecordSeen& r) {
     const InputFields& f = run.in;
     if (r.list_directed) return Statement::Reading;
+    // Most records are readings, whose items lie outside the input fields.
+    const std::less<const void*> before;
+    if ((before(r.first_item, &f) || !before(r.first_item, &f + 1)) && r.first_item != run.TITLE.data())
+        return Statement::Reading;
     if (r.first_item == &f.MODE) return Statement::General1;
     if (r.first_item == &f.PSETPR) return Statement::General2;
     if (r.first_item == run.TITLE.data()) return Statement::Title;
@@ -396,42 +401,45 @@ void InputChecks::range_finding(const Quantity& q, float v, int column) {
 // Clock and strain dial against the reading before: a block longer or
 // shorter than its count shows as readings that run backwards.
 void InputChecks::reading_findings(const RecordSeen& r) {
-    auto field = [&](size_t k) -> const NamedField* {
-        return clock_[k] < 0 ? nullptr : &names_[static_cast<size_t>(clock_[k])];
+    // The number in the field clock_ names (its index in names_ and in the
+    // record's fields alike); 0 for none.
+    auto value = [&](int at) {
+        if (at < 0) return 0.0;
+        const Real* v = r.fields[static_cast<size_t>(at)].real;
+        return v ? static_cast<double>(*v) : 0.0;
     };
-    auto value = [&](const NamedField* n) {
-        if (!n) return 0.0;
-        const FieldSeen& f = r.fields[static_cast<size_t>(n - names_.data())];
-        return f.real ? static_cast<double>(*f.real) : 0.0;
-    };
-    const NamedField* minute = field(2);
-    if (minute) {
-        double day = value(field(0));
-        double hour = value(field(1));
+    if (clock_[2] >= 0) {
+        double day = value(clock_[0]);
+        double hour = value(clock_[1]);
+        const double minute = value(clock_[2]);
         if (have_clock_) {  // blank day and hour fields repeat the reading before
             day = std::max(day, day_);
             hour = std::max(hour, hour_);
         }
-        const double time = (day * 24.0 + hour) * 60.0 + value(minute);
-        if (have_clock_ && time < time_)
-            found_.push_back({minute->name, "the clock goes back (day " + number_text(day) + ", hour " +
-                                            number_text(hour) + ", minute " + number_text(value(minute)) +
-                                            " after " + number_text(time_) + " minutes): a reading may be "
-                                            "missing, extra or out of place",
-                              minute->first + 1});
+        const double time = (day * 24.0 + hour) * 60.0 + minute;
+        if (have_clock_ && time < time_) {
+            const NamedField& n = names_[static_cast<size_t>(clock_[2])];
+            found_.push_back({n.name, "the clock goes back (day " + number_text(day) + ", hour " +
+                                          number_text(hour) + ", minute " + number_text(minute) + " after " +
+                                          number_text(time_) + " minutes): a reading may be missing, extra or "
+                                          "out of place",
+                              n.first + 1});
+        }
         day_ = day;
         hour_ = hour;
         time_ = time;
         have_clock_ = true;
     }
-    const NamedField* dial = field(3);
+    const bool dial = clock_[3] >= 0;
     if (dial) {
-        const double v = value(dial);
-        if (have_dial_ && v < dial_)
-            found_.push_back({dial->name, "the strain dial goes back from " + number_text(dial_) + " to " +
-                                            number_text(v) + ": readings are taken while the specimen shortens, "
-                                            "so a reading may be missing, extra or shifted",
-                              dial->first + 1});
+        const double v = value(clock_[3]);
+        if (have_dial_ && v < dial_) {
+            const NamedField& n = names_[static_cast<size_t>(clock_[3])];
+            found_.push_back({n.name, "the strain dial goes back from " + number_text(dial_) + " to " +
+                                          number_text(v) + ": readings are taken while the specimen shortens, "
+                                          "so a reading may be missing, extra or shifted",
+                              n.first + 1});
+        }
         dial_ = v;
         have_dial_ = true;
     }

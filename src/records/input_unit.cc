@@ -180,15 +180,18 @@ struct InputUnit::Reader {
         if (!plan.usable) return 0;
         const LayoutNode* const steps = layout.steps.data();
         const size_t n = items.size();
+        int column = static_cast<int>(pos);  // kept in a register: the stores below may alias nothing of it
         for (size_t k = 0; k < n; ++k) {
             const float value = plan.fields[k].read(padded.text);
             const InItem& item = items[k];
-            const size_t width = static_cast<size_t>(steps[k].width);
+            const int width = steps[k].width;
             if constexpr (Observed)
-                seen.add({static_cast<int>(k), static_cast<int>(pos), static_cast<int>(width), false, item.real});
-            pos += width;
+                seen.buffer[seen.count + k] = {static_cast<int>(k), column, width, false, item.real};
+            column += width;
             if (item.real) *item.real = Real(value);
         }
+        if constexpr (Observed) seen.count += n;
+        pos = static_cast<size_t>(column);
         laid_out = &layout;
         return n;
     }

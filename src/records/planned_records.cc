@@ -70,10 +70,16 @@ bool plan_field(const PaddedRecord& r, int first, int w, int d, FieldPlan& plan)
 }
 
 RecordShape::RecordShape(const PaddedRecord& r) : words{}, length(r.length), hash(r.length) {
-    for (size_t k = 0; 8 * k < length; ++k) {
-        const uint64_t x = r.word(k);
-        words[k] = x & ~(whole_bytes(digit_bytes(x)) & (kOnes * 0x0f));  // '0'..'9' -> '0'
+    // Sixteen columns at a time, in the vector registers where there are any.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    for (size_t k = 0; 8 * k < length; k += 2) {
+        Bytes x;
+        std::memcpy(&x, r.text + 8 * k, 16);
+        const Bytes digits = reinterpret_cast<Bytes>(static_cast<Bytes>(x - '0') < 10);  // 0xff over each digit
+        x &= ~(digits & 0x0f);                                                           // '0'..'9' -> '0'
+        std::memcpy(&words[k], &x, 16);
         hash = (hash ^ words[k]) * 0x9e3779b97f4a7c15;
+        hash = (hash ^ words[k + 1]) * 0x9e3779b97f4a7c15;
     }
 }
 

@@ -68,6 +68,7 @@ struct FieldPlan {
 
     float read(const char* text) const {
         using namespace planned;
+        if (digits == 0) return 0.0f;  // a blank field, or a sign or point alone
         uint64_t v = (load8(text + from) ^ kZeros) & digits;  // the digits' values
         v = (v & from_point) | ((v & before_point) << 8);
         v <<= align;
@@ -87,9 +88,10 @@ struct FieldPlan {
 // in the field's last eight columns. False for any other field.
 bool plan_field(const PaddedRecord& r, int first, int w, int d, FieldPlan& plan);
 
-// A record's shape: its words with every digit read as '0', and a hash of
-// them. Records of one shape have the same length and differ at most in
-// which digit stands where both hold a digit.
+// A record's shape: its words with every digit read as '0' (sixteen columns
+// at a time, the blanks after the record included), and a hash of them.
+// Records of one shape have the same length and differ at most in which
+// digit stands where both hold a digit.
 struct RecordShape {
     std::array<uint64_t, PaddedRecord::kWords> words;
     size_t length;
@@ -97,9 +99,9 @@ struct RecordShape {
     explicit RecordShape(const PaddedRecord& r);
     bool operator==(const RecordShape& o) const {
         if (length != o.length) return false;
-        for (size_t k = 0; 8 * k < length; ++k)
-            if (words[k] != o.words[k]) return false;
-        return true;
+        uint64_t differ = 0;
+        for (size_t k = 0; 8 * k < length; k += 2) differ |= (words[k] ^ o.words[k]) | (words[k + 1] ^ o.words[k + 1]);
+        return differ == 0;
     }
 };
 
