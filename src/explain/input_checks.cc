@@ -283,7 +283,7 @@ bool InputChecks::shape_findings(const RecordSeen& r) {
     // A shape the unit numbered that showed nothing over these names shows
     // nothing again (an empty line always shows something).
     if (r.shape != 0 && statement_ != Statement::Title && clean_numbered_.contains(r.shape, names_version_)) {
-        letters_findings(r);
+        if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
         return false;
     }
     // A blank second or third title line is a title like any other; a blank
@@ -317,7 +317,7 @@ bool InputChecks::shape_findings(const RecordSeen& r) {
             const CleanShape& c = clean_shapes_[at];
             if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
                 last_clean_shape_ = at;
-                letters_findings(r);
+                if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
                 return false;
             }
         }
@@ -344,7 +344,7 @@ bool InputChecks::shape_findings(const RecordSeen& r) {
         c.names = names_version_;
         c.valid = true;
     }
-    letters_findings(r);
+    if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
     return false;
 }
 

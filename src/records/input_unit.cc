@@ -195,6 +195,21 @@ struct InputUnit::Reader {
         laid_out = &layout;
         return n;
     }
+    // The usual A field inline: into an item no longer than the field, its
+    // rightmost characters (blanks beyond the end of the record); everything
+    // else out of line.
+    [[gnu::always_inline]] void on_text(const LayoutNode& node, int index) {
+        const InItem& item = items[static_cast<size_t>(index)];
+        const size_t width = static_cast<size_t>(node.width);
+        const size_t n = static_cast<size_t>(item.length);
+        if (!item.text || n > width) return on_other_data(node, index);
+        if constexpr (Observed) seen.add({index, static_cast<int>(pos), static_cast<int>(width), true, nullptr});
+        const size_t from = pos + (width - n);
+        const size_t have = from < record.size() ? std::min(n, record.size() - from) : 0;
+        std::memcpy(item.text, record.data() + from, have);
+        std::memset(item.text + have, ' ', n - have);
+        pos += width;
+    }
     // The field: w characters, blanks beyond the end of the record.
     std::string_view field_at(size_t width) const {
         return pos < record.size() ? record.substr(pos, width) : std::string_view();
@@ -256,6 +271,10 @@ bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) 
             const LayoutNode* const steps = layout.steps.data();
             size_t k = layout.lasting ? reader.read_planned(layout) : 0;
             for (; k < items.size(); ++k) reader.on_data(steps[k], static_cast<int>(k));
+        } else if (layout.only_a_steps && items.size() == layout.steps.size()) {
+            // The title lines: one item per A field of one record.
+            const LayoutNode* const steps = layout.steps.data();
+            for (size_t k = 0; k < items.size(); ++k) reader.on_text(steps[k], static_cast<int>(k));
         } else {
             LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
             walk.run();

@@ -127,8 +127,11 @@ public:
         flatten(layout, s_);
         layout.fixed = fixed_record(layout.steps);
         layout.only_f_steps = !layout.steps.empty();
-        for (const LayoutNode& step : layout.steps)
+        layout.only_a_steps = !layout.steps.empty();
+        for (const LayoutNode& step : layout.steps) {
             if (step.kind != LayoutNode::Kind::F) layout.only_f_steps = false;
+            if (step.kind != LayoutNode::Kind::A || step.width == 0) layout.only_a_steps = false;
+        }
         return layout;
     }
 
