@@ -371,8 +371,8 @@ void InputChecks::range_findings(const RecordSeen& r) {
 void InputChecks::range_finding(const Quantity& q, float v, int column) {
     const InputFields& f = run_.in;
     const bool standard = statement_ == Statement::ReadA && !extended_layout(run_);
-    const std::string n(q.label);
-    auto is = [&] { return n + " = " + number_text(v) + ": "; };  // made only for a finding
+    auto name = [&] { return std::string(q.label); };                       // made only for a finding
+    auto is = [&] { return name() + " = " + number_text(v) + ": "; };
     auto severity = [](const ValidRange& range, float value) {
         return range.only_noted(value) ? Severity::Note : Severity::Warning;
     };
@@ -380,19 +380,19 @@ void InputChecks::range_finding(const Quantity& q, float v, int column) {
     if (m == &InputFields::D && standard && f.DREF != 0.0f) return;           // measured with the dials
     if (m == &InputFields::FRACA && standard && f.KDHCON != 0.0f) return;     // derived from DHCON
     if (!q.valid.rule.empty()) {
-        if (!q.valid.within(v)) found_.push_back({n, is() + std::string(q.valid.rule), column, severity(q.valid, v)});
+        if (!q.valid.within(v)) found_.push_back({name(), is() + std::string(q.valid.rule), column, severity(q.valid, v)});
     } else if ((m == &InputFields::DHCON && standard && f.KDHCON != 0.0f) || (m == &InputFields::DHSHRT && v != 0.0f)) {
         const float fraca = Real(1.0f - 2.0f * v / f.H);
         const ValidRange& range = quantity_of(&InputFields::FRACA)->valid;
         if (!range.within(fraca))
-            found_.push_back({n,
-                              is() + "gives " + std::string(label_of(&InputFields::FRACA)) + " = 1 - 2*" + n + "/" +
+            found_.push_back({name(),
+                              is() + "gives " + std::string(label_of(&InputFields::FRACA)) + " = 1 - 2*" + name() + "/" +
                                   std::string(label_of(&InputFields::H)) + " = " + number_text(fraca) +
                                   ", outside 0.5..1",
                               column, severity(range, fraca)});
     } else if (m == &InputFields::RNREAD && truncate_to_int(v) > 80) {
         // The run refuses it with a run-time error and a note of its own.
-        found_.push_back({n, is() + "announces " + std::to_string(truncate_to_int(v)) +
+        found_.push_back({name(), is() + "announces " + std::to_string(truncate_to_int(v)) +
                                  " readings; a test holds 1..80 (the run refuses it)",
                           column, Severity::Note});
     }

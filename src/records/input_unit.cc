@@ -37,6 +37,17 @@ bool InputUnit::next_line(std::string_view& line) {
         pos_ = end + 1;
         return true;
     }
+    // The usual case: the line lies within the block read last.
+    if (block_pos_ < block_.size()) {
+        const char* const start = block_.data() + block_pos_;
+        if (const void* end = std::memchr(start, '\n', block_.size() - block_pos_)) {
+            const size_t n = static_cast<size_t>(static_cast<const char*>(end) - start);
+            line_cut_ = n > kKeptColumns;
+            line = std::string_view(start, std::min(n, kKeptColumns));
+            block_pos_ += n + 1;
+            return true;
+        }
+    }
     // A line that crosses a block boundary keeps its first kKeptColumns
     // bytes in long_line_; the rest is only looked through for the line end.
     long_line_.clear();
