@@ -217,8 +217,8 @@ struct InputUnit::Reader {
         if constexpr (Observed) seen.add({index, static_cast<int>(pos), static_cast<int>(width), true, nullptr});
         const size_t from = pos + (width - n);
         const size_t have = from < record.size() ? std::min(n, record.size() - from) : 0;
-        std::memcpy(item.text, record.data() + from, have);
-        std::memset(item.text + have, ' ', n - have);
+        for (size_t k = 0; k < have; ++k) item.text[k] = record[from + k];  // a few characters: no call
+        for (size_t k = have; k < n; ++k) item.text[k] = ' ';
         pos += width;
     }
     // The field: w characters, blanks beyond the end of the record.
