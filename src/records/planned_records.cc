@@ -87,12 +87,17 @@ const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord&
     const RecordShape shape(r);
     uint16_t& slot = index_[shape.hash >> (64 - kIndexBits)];
     if (slot != 0) {
-        const RecordPlan& p = plans_[slot - 1u];
-        if (p.layout == &layout && p.shape == shape) return p;
+        RecordPlan& p = plans_[slot - 1u];
+        if (p.layout == &layout && p.shape == shape) {
+            // The fields are planned when the shape comes back: a shape met
+            // once costs only its number.
+            if (!p.planned) plan_fields(p, layout, r);
+            return p;
+        }
     }
     size_t at = plans_.size();
     if (at < kPlans) {
-        plans_.push_back(RecordPlan{nullptr, shape, 0, false, {}});
+        plans_.push_back(RecordPlan{nullptr, shape, 0, false, false, {}});
     } else {
         at = next_;
         next_ = (next_ + 1) % kPlans;
@@ -102,6 +107,13 @@ const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord&
     plan.layout = &layout;
     plan.shape = shape;
     plan.id = ++shapes_;
+    plan.planned = false;
+    plan.usable = false;
+    return plan;
+}
+
+void RecordPlans::plan_fields(RecordPlan& plan, const Layout& layout, const PaddedRecord& r) {
+    plan.planned = true;
     plan.usable = layout.only_f_steps;
     plan.fields.resize(layout.steps.size());
     int column = 0;
@@ -110,7 +122,6 @@ const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord&
         plan.usable = plan_field(r, column, step.width, step.decimals, plan.fields[k]);
         column += step.width;
     }
-    return plan;
 }
 
 }  // namespace dorvane

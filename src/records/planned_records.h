@@ -110,7 +110,8 @@ struct RecordPlan {
     const Layout* layout = nullptr;
     RecordShape shape;
     uint64_t id = 0;
-    bool usable = false;  // every field has a plan
+    bool planned = false;  // the fields were looked at (the second time the shape was met)
+    bool usable = false;   // and every field has a plan
     std::vector<FieldPlan> fields;
 };
 
@@ -120,11 +121,14 @@ struct RecordPlan {
 class RecordPlans {
 public:
     // The plan of the record's shape under `layout` (a layout kept for the
-    // run: its address names it), made now when none is kept. Every shape
-    // gets a number of its own, different for different shapes.
+    // run: its address names it), made now when none is kept; its fields
+    // are planned the second time the shape is met. Every shape gets a
+    // number of its own, different for different shapes.
     const RecordPlan& plan_of(const Layout& layout, const PaddedRecord& r);
 
 private:
+    static void plan_fields(RecordPlan& plan, const Layout& layout, const PaddedRecord& r);
+
     static constexpr size_t kPlans = 256;      // kept at most; then the oldest is replaced
     static constexpr int kIndexBits = 10;      // slots of the index, by hash
     std::vector<RecordPlan> plans_;

@@ -97,7 +97,11 @@ TEST(PlannedRecords, AShapeIsNumberedByItsBlanksSignsAndPoints) {
     EXPECT_NE(id("2.99  1x"), first);   // a letter for a digit
     EXPECT_EQ(id("1.23  00"), first);   // met again after others
     EXPECT_TRUE(plans.plan_of(layout, PaddedRecord("1.23  00")).usable);
-    EXPECT_FALSE(plans.plan_of(layout, PaddedRecord("1.2e  00")).usable);  // an exponent: read field by field
+    // A shape is planned when it comes back; one with an exponent never is.
+    EXPECT_FALSE(plans.plan_of(layout, PaddedRecord("4.5  -17")).usable);
+    EXPECT_TRUE(plans.plan_of(layout, PaddedRecord("4.5  -17")).usable);
+    EXPECT_FALSE(plans.plan_of(layout, PaddedRecord("1.2e  00")).usable);
+    EXPECT_FALSE(plans.plan_of(layout, PaddedRecord("1.2e  00")).usable);
 }
 
 }  // namespace
