@@ -191,7 +191,7 @@ struct InputUnit::Reader {
         if (!plan.usable) return 0;
         const LayoutNode* const steps = layout.steps.data();
         const size_t n = items.size();
-        int column = static_cast<int>(pos);  // kept in a register: the stores below may alias nothing of it
+        int column = static_cast<int>(pos);  // a local: the stores below cannot change it
         for (size_t k = 0; k < n; ++k) {
             const float value = plan.fields[k].read(padded.text);
             const InItem& item = items[k];
