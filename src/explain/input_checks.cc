@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "explain/field_names.h"
 #include "quantities/quantities.h"
@@ -17,6 +18,10 @@ namespace {
 Statement statement_of(const Run& run, const RecordSeen& r) {
     const InputFields& f = run.in;
     if (r.list_directed) return Statement::Reading;
+    // Most records are readings, whose items lie outside the input fields.
+    const std::less<const void*> before;
+    if ((before(r.first_item, &f) || !before(r.first_item, &f + 1)) && r.first_item != run.TITLE.data())
+        return Statement::Reading;
     if (r.first_item == &f.MODE) return Statement::General1;
     if (r.first_item == &f.PSETPR) return Statement::General2;
     if (r.first_item == run.TITLE.data()) return Statement::Title;
@@ -161,11 +166,15 @@ void InputChecks::name_fields(const RecordSeen& r) {
     if (statement_ == Statement::Title) {  // one text of 80 columns, named TITLE where shown
         names_.clear();
         names_key_ = -1;
-        ++names_version_;
+        names_version_ = ++versions_;
+        names_layout_ = nullptr;
         return;
     }
     const int key = static_cast<int>(statement_) * 8 + (r.list_directed ? 4 : 0) +
                     (short_layout(run_) ? 2 : 0) + (extended_layout(run_) ? 1 : 0);
+    // The usual reading: the fields of the one before, its layout's fields.
+    if (r.laid_out && r.laid_out == names_layout_ && key == names_key_) return;
+    names_layout_ = r.laid_out;  // names_ names the record's fields from here on
     bool renamed = key != names_key_ || names_.size() != r.fields.size();
     if (!renamed) {
         // The usual record: the fields of the one before, in the same columns.
@@ -203,7 +212,7 @@ void InputChecks::name_fields(const RecordSeen& r) {
         n.first = f.first;
         n.width = f.width;
     }
-    if (renamed || moved) ++names_version_;
+    if (renamed || moved) names_version_ = ++versions_;
     if (renamed)
         for (size_t k = 0; k < clock_.size(); ++k) {
             const NamedField* n = named(names_, clock_labels()[k]);
@@ -211,26 +220,31 @@ void InputChecks::name_fields(const RecordSeen& r) {
         }
     // A few records a test (and a few forms of them): the list stays short.
     if (all_anew && names_made_.size() < 64) {
-        NamesMade made{key, {}, names_, clock_};
+        NamesMade made{key, {}, names_, clock_, names_version_};
         for (const FieldSeen& f : r.fields) made.items.emplace_back(f.item, f.real);
         names_made_.push_back(std::move(made));
     }
 }
 
 bool InputChecks::names_made_before(int key, const RecordSeen& r) {
-    for (const NamesMade& made : names_made_) {
+    for (NamesMade& made : names_made_) {
         if (made.key != key || made.items.size() != r.fields.size()) continue;
         bool same = true;
         for (size_t k = 0; k < r.fields.size() && same; ++k)
             same = made.items[k].first == r.fields[k].item && made.items[k].second == r.fields[k].real;
         if (!same) continue;
-        names_ = made.names;
+        // The same names in the same columns as when last made: the same version.
+        bool moved = false;
         for (size_t k = 0; k < r.fields.size(); ++k) {
-            names_[k].first = r.fields[k].first;
-            names_[k].width = r.fields[k].width;
+            NamedField& n = made.names[k];
+            moved = moved || n.first != r.fields[k].first || n.width != r.fields[k].width;
+            n.first = r.fields[k].first;
+            n.width = r.fields[k].width;
         }
+        if (moved) made.version = ++versions_;
+        names_ = made.names;
         names_key_ = key;
-        ++names_version_;
+        names_version_ = made.version;
         clock_ = made.clock;
         return true;
     }
@@ -256,22 +270,28 @@ void InputChecks::check(const RecordSeen& r) {
                           trimmed(r.record.substr(std::min(r.record.size(), static_cast<size_t>(n->first)),
                                                   static_cast<size_t>(n->width))),
                           n->name, role()};
-    shape_findings(r);
     // An empty line is warned about as such: its zeros say nothing more, and
     // the reading after it is compared with the one before it.
-    if (blank_record(r.record)) return;
+    if (shape_findings(r)) return;
     if (statement_ == Statement::Reading) reading_findings(r);
     else range_findings(r);
 }
 
 // The shape of the record: empty lines, titles of numbers, numbers out of
-// their columns, readings typed as specimen records.
-void InputChecks::shape_findings(const RecordSeen& r) {
+// their columns, readings typed as specimen records. True for a blank record.
+bool InputChecks::shape_findings(const RecordSeen& r) {
+    // A shape the unit numbered that showed nothing over these names shows
+    // nothing again (an empty line always shows something).
+    if (r.shape != 0 && statement_ != Statement::Title && clean_numbered_.contains(r.shape, names_version_)) {
+        if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
+        return false;
+    }
     // A blank second or third title line is a title like any other; a blank
     // first one is an empty line out of place (or one at the end of the file).
     if (statement_ == Statement::Title) {
         const int numbers = numbers_in_title(r.record);
-        if (blank_record(r.record) && title_line_ == 1)
+        const bool blank = blank_record(r.record);
+        if (blank && title_line_ == 1)
             found_.push_back({"", "an empty line, read as the first title line of a test (at the end of the "
                                   "file: of one more test): every record after it may sit one line off"});
         else if (numbers >= 2)
@@ -280,26 +300,27 @@ void InputChecks::shape_findings(const RecordSeen& r) {
             found_.push_back({"TITLE", "the title line reads like a record of numbers: a record before it "
                                        "may be missing or extra, or the readings count be wrong",
                               0, numbers >= 4 ? Severity::Warning : Severity::Note});
-        return;
+        return blank;
     }
     if (blank_record(r.record)) {
         found_.push_back({"", "an empty line, read as a record of zeros: every record after it may sit "
                               "one line off"});
-        return;
+        return true;
     }
-    if (r.list_directed) return;
+    if (r.list_directed) return false;
     // One reading after another is typed alike, digits aside: the shape of
     // a record like one checked lately over the same fields, which showed
     // nothing, shows nothing either.
-    for (size_t k = 0; k < clean_shapes_.size(); ++k) {
-        const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
-        const CleanShape& c = clean_shapes_[at];
-        if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
-            last_clean_shape_ = at;
-            letters_findings(r);
-            return;
+    if (r.shape == 0)
+        for (size_t k = 0; k < clean_shapes_.size(); ++k) {
+            const size_t at = (last_clean_shape_ + k) % clean_shapes_.size();
+            const CleanShape& c = clean_shapes_[at];
+            if (c.valid && c.names == names_version_ && same_shape(r.record, c.record)) {
+                last_clean_shape_ = at;
+                if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
+                return false;
+            }
         }
-    }
     bool fixed_record = false;
     if (statement_ == Statement::Reading) {
         const bool ext = extended_layout(run_);
@@ -313,7 +334,9 @@ void InputChecks::shape_findings(const RecordSeen& r) {
     if (!fixed_record)
         for (RecordFinding& f : boundary_findings(r.record, names_)) found_.push_back(std::move(f));
     for (RecordFinding& f : ignored_column_findings(r.record, names_)) found_.push_back(std::move(f));
-    if (found_.empty()) {
+    if (found_.empty() && r.shape != 0) {
+        clean_numbered_.insert(r.shape, names_version_);
+    } else if (found_.empty()) {
         last_clean_shape_ = next_clean_shape_;
         CleanShape& c = clean_shapes_[next_clean_shape_];
         next_clean_shape_ = (next_clean_shape_ + 1) % clean_shapes_.size();
@@ -321,7 +344,8 @@ void InputChecks::shape_findings(const RecordSeen& r) {
         c.names = names_version_;
         c.valid = true;
     }
-    letters_findings(r);
+    if (!r.all_plain) letters_findings(r);  // plain fields hold finite numbers only
+    return false;
 }
 
 void InputChecks::letters_findings(const RecordSeen& r) {
@@ -347,8 +371,8 @@ void InputChecks::range_findings(const RecordSeen& r) {
 void InputChecks::range_finding(const Quantity& q, float v, int column) {
     const InputFields& f = run_.in;
     const bool standard = statement_ == Statement::ReadA && !extended_layout(run_);
-    const std::string n(q.label);
-    auto is = [&] { return n + " = " + number_text(v) + ": "; };  // made only for a finding
+    auto name = [&] { return std::string(q.label); };                       // made only for a finding
+    auto is = [&] { return name() + " = " + number_text(v) + ": "; };
     auto severity = [](const ValidRange& range, float value) {
         return range.only_noted(value) ? Severity::Note : Severity::Warning;
     };
@@ -356,19 +380,19 @@ void InputChecks::range_finding(const Quantity& q, float v, int column) {
     if (m == &InputFields::D && standard && f.DREF != 0.0f) return;           // measured with the dials
     if (m == &InputFields::FRACA && standard && f.KDHCON != 0.0f) return;     // derived from DHCON
     if (!q.valid.rule.empty()) {
-        if (!q.valid.within(v)) found_.push_back({n, is() + std::string(q.valid.rule), column, severity(q.valid, v)});
+        if (!q.valid.within(v)) found_.push_back({name(), is() + std::string(q.valid.rule), column, severity(q.valid, v)});
     } else if ((m == &InputFields::DHCON && standard && f.KDHCON != 0.0f) || (m == &InputFields::DHSHRT && v != 0.0f)) {
         const float fraca = Real(1.0f - 2.0f * v / f.H);
         const ValidRange& range = quantity_of(&InputFields::FRACA)->valid;
         if (!range.within(fraca))
-            found_.push_back({n,
-                              is() + "gives " + std::string(label_of(&InputFields::FRACA)) + " = 1 - 2*" + n + "/" +
+            found_.push_back({name(),
+                              is() + "gives " + std::string(label_of(&InputFields::FRACA)) + " = 1 - 2*" + name() + "/" +
                                   std::string(label_of(&InputFields::H)) + " = " + number_text(fraca) +
                                   ", outside 0.5..1",
                               column, severity(range, fraca)});
     } else if (m == &InputFields::RNREAD && truncate_to_int(v) > 80) {
         // The run refuses it with a run-time error and a note of its own.
-        found_.push_back({n, is() + "announces " + std::to_string(truncate_to_int(v)) +
+        found_.push_back({name(), is() + "announces " + std::to_string(truncate_to_int(v)) +
                                  " readings; a test holds 1..80 (the run refuses it)",
                           column, Severity::Note});
     }
@@ -377,42 +401,45 @@ void InputChecks::range_finding(const Quantity& q, float v, int column) {
 // Clock and strain dial against the reading before: a block longer or
 // shorter than its count shows as readings that run backwards.
 void InputChecks::reading_findings(const RecordSeen& r) {
-    auto field = [&](size_t k) -> const NamedField* {
-        return clock_[k] < 0 ? nullptr : &names_[static_cast<size_t>(clock_[k])];
+    // The number in the field clock_ names (its index in names_ and in the
+    // record's fields alike); 0 for none.
+    auto value = [&](int at) {
+        if (at < 0) return 0.0;
+        const Real* v = r.fields[static_cast<size_t>(at)].real;
+        return v ? static_cast<double>(*v) : 0.0;
     };
-    auto value = [&](const NamedField* n) {
-        if (!n) return 0.0;
-        const FieldSeen& f = r.fields[static_cast<size_t>(n - names_.data())];
-        return f.real ? static_cast<double>(*f.real) : 0.0;
-    };
-    const NamedField* minute = field(2);
-    if (minute) {
-        double day = value(field(0));
-        double hour = value(field(1));
+    if (clock_[2] >= 0) {
+        double day = value(clock_[0]);
+        double hour = value(clock_[1]);
+        const double minute = value(clock_[2]);
         if (have_clock_) {  // blank day and hour fields repeat the reading before
             day = std::max(day, day_);
             hour = std::max(hour, hour_);
         }
-        const double time = (day * 24.0 + hour) * 60.0 + value(minute);
-        if (have_clock_ && time < time_)
-            found_.push_back({minute->name, "the clock goes back (day " + number_text(day) + ", hour " +
-                                            number_text(hour) + ", minute " + number_text(value(minute)) +
-                                            " after " + number_text(time_) + " minutes): a reading may be "
-                                            "missing, extra or out of place",
-                              minute->first + 1});
+        const double time = (day * 24.0 + hour) * 60.0 + minute;
+        if (have_clock_ && time < time_) {
+            const NamedField& n = names_[static_cast<size_t>(clock_[2])];
+            found_.push_back({n.name, "the clock goes back (day " + number_text(day) + ", hour " +
+                                          number_text(hour) + ", minute " + number_text(minute) + " after " +
+                                          number_text(time_) + " minutes): a reading may be missing, extra or "
+                                          "out of place",
+                              n.first + 1});
+        }
         day_ = day;
         hour_ = hour;
         time_ = time;
         have_clock_ = true;
     }
-    const NamedField* dial = field(3);
+    const bool dial = clock_[3] >= 0;
     if (dial) {
-        const double v = value(dial);
-        if (have_dial_ && v < dial_)
-            found_.push_back({dial->name, "the strain dial goes back from " + number_text(dial_) + " to " +
-                                            number_text(v) + ": readings are taken while the specimen shortens, "
-                                            "so a reading may be missing, extra or shifted",
-                              dial->first + 1});
+        const double v = value(clock_[3]);
+        if (have_dial_ && v < dial_) {
+            const NamedField& n = names_[static_cast<size_t>(clock_[3])];
+            found_.push_back({n.name, "the strain dial goes back from " + number_text(dial_) + " to " +
+                                          number_text(v) + ": readings are taken while the specimen shortens, "
+                                          "so a reading may be missing, extra or shifted",
+                              n.first + 1});
+        }
         dial_ = v;
         have_dial_ = true;
     }

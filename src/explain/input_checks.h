@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/clean_shape_set.h"
 #include "explain/record_checks.h"
 #include "records/input_unit.h"
 #include "records/run_error.h"
@@ -65,7 +66,7 @@ public:
 private:
     void follow(const RecordSeen& r);
     void name_fields(const RecordSeen& r);
-    void shape_findings(const RecordSeen& r);
+    bool shape_findings(const RecordSeen& r);
     void letters_findings(const RecordSeen& r);
     void range_findings(const RecordSeen& r);
     void range_finding(const Quantity& q, float v, int column);
@@ -81,7 +82,14 @@ private:
     int nread_ = 0;
     std::vector<NamedField> names_;
     int names_key_ = -1;  // the READ, layout and form the names were made for
-    unsigned names_version_ = 0;  // counts the changes of names_ (a name, a column, a width)
+    // Names the content of names_ (names, columns, widths): a new number
+    // for each change, the same number when the names of a READ come back
+    // with the same columns, as every test's records name the same fields.
+    unsigned names_version_ = 0;
+    unsigned versions_ = 0;  // numbers given so far
+    // The layout whose fields, taken whole in its order, names_ names; null
+    // when the fields were taken otherwise.
+    const Layout* names_layout_ = nullptr;
     // The names made for the records met so far, each for the READ, layout
     // and form (key) and the items it took (index and where each number
     // goes): every test's records name the same fields anew.
@@ -90,6 +98,7 @@ private:
         std::vector<std::pair<int, const Real*>> items;
         std::vector<NamedField> names;
         std::array<int, 4> clock{};
+        unsigned version = 0;
     };
     std::vector<NamesMade> names_made_;
     bool names_made_before(int key, const RecordSeen& r);
@@ -109,6 +118,9 @@ private:
     std::array<CleanShape, 4> clean_shapes_;
     size_t next_clean_shape_ = 0;  // the entry replaced next, in turn
     size_t last_clean_shape_ = 0;  // the entry met last: looked at first
+    // Records whose shape the input unit numbered (RecordSeen::shape): each
+    // shape that showed nothing, with the names it was checked over.
+    CleanShapeSet clean_numbered_;
 
     // The clock and strain dial of the reading before, as the run carries them.
     double day_ = 0, hour_ = 0, time_ = 0, dial_ = 0;

@@ -35,7 +35,7 @@ constexpr ReadingField kFields[] = {
 constexpr ReadingField kFreeFormatFields[] = {&Readings::S_DIAL, &Readings::PR_DIA};
 
 // READ(layout) of the twelve fields of reading i.
-void read_twelve(const char* layout_text, std::span<const ReadingField, 12> fields, Readings& r, int i,
+void read_twelve(const Layout& layout, std::span<const ReadingField, 12> fields, Readings& r, int i,
                  InputUnit& in) {
     static_assert(std::size(kFields) == 12 && std::size(kShortFields) == 12);
     const InItem items[12] = {
@@ -43,24 +43,27 @@ void read_twelve(const char* layout_text, std::span<const ReadingField, 12> fiel
         (r.*fields[4])[i], (r.*fields[5])[i], (r.*fields[6])[i], (r.*fields[7])[i],
         (r.*fields[8])[i], (r.*fields[9])[i], (r.*fields[10])[i], (r.*fields[11])[i],
     };
-    in.read(layout_of(layout_text), items);
+    in.read(layout, items);
 }
 
 void read_one_reading(const Run& run, Readings& r, int i, InputUnit& in) {
+    static const Layout& short_record = layout_of("(6F4.0, 6F8.0)");
+    static const Layout& extended_record = layout_of("(8F5.0, 4F10.0)");
+    static const Layout& standard_record = layout_of("(8F4.0, 4F8.0)");
     if (short_layout(run)) {
         if (run.in.MODE == 2.0f) {
             Real* items[] = {&(r.*kFreeFormatFields[0])[i], &(r.*kFreeFormatFields[1])[i]};
             in.read_list(items);
         } else {
-            read_twelve("(6F4.0, 6F8.0)", kShortFields, r, i, in);
+            read_twelve(short_record, kShortFields, r, i, in);
         }
         // The short layout carries no cell pressure; the ram travels with the dial.
         r.APP_SIG3[i] = run.in.S3IPSI;
         r.RAMTRV[i] = r.S_DIAL[i];
     } else if (extended_layout(run)) {
-        read_twelve("(8F5.0, 4F10.0)", kFields, r, i, in);
+        read_twelve(extended_record, kFields, r, i, in);
     } else {
-        read_twelve("(8F4.0, 4F8.0)", kFields, r, i, in);
+        read_twelve(standard_record, kFields, r, i, in);
     }
 }
 

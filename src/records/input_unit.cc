@@ -37,6 +37,17 @@ bool InputUnit::next_line(std::string_view& line) {
         pos_ = end + 1;
         return true;
     }
+    // The usual case: the line lies within the block read last.
+    if (block_pos_ < block_.size()) {
+        const char* const start = block_.data() + block_pos_;
+        if (const void* end = std::memchr(start, '\n', block_.size() - block_pos_)) {
+            const size_t n = static_cast<size_t>(static_cast<const char*>(end) - start);
+            line_cut_ = n > kKeptColumns;
+            line = std::string_view(start, std::min(n, kKeptColumns));
+            block_pos_ += n + 1;
+            return true;
+        }
+    }
     // A line that crosses a block boundary keeps its first kKeptColumns
     // bytes in long_line_; the rest is only looked through for the line end.
     long_line_.clear();
@@ -125,6 +136,8 @@ struct InputUnit::Reader {
     std::string_view record;
     size_t pos = 0;
     SeenFields<Observed> seen;
+    uint64_t shape = 0;                // of the record, when its layout has plans
+    const Layout* laid_out = nullptr;  // the layout, when the plan read every field
 
     void start() {
         if (!unit.next_record(record)) throw EndOfFile{};
@@ -136,8 +149,8 @@ struct InputUnit::Reader {
             const void* first = items.empty() ? nullptr
                                 : items[0].real ? static_cast<const void*>(items[0].real)
                                                 : static_cast<const void*>(items[0].text);
-            unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first,
-                                      static_cast<int>(items.size()), false, seen.fields(), seen.all_plain, error});
+            unit.observer_(RecordSeen{unit.line_, record, seen.record_in_read, first, static_cast<int>(items.size()),
+                                      false, seen.fields(), seen.all_plain, error, shape, laid_out});
             seen.count = 0;
             seen.all_plain = true;
             ++seen.record_in_read;
@@ -166,6 +179,47 @@ struct InputUnit::Reader {
             }
         }
         on_other_data(node, index);
+    }
+    // A reading record (one item per F field of a layout kept for the run)
+    // read by the plan of its shape, when every field has one. Returns the
+    // fields taken: all or none.
+    size_t read_planned(const Layout& layout) {
+        if (!PaddedRecord::fits(record)) return 0;
+        const PaddedRecord padded(record);
+        const RecordPlan& plan = unit.plans_.plan_of(layout, padded);
+        shape = plan.id;
+        if (!plan.usable) return 0;
+        const LayoutNode* const steps = layout.steps.data();
+        const size_t n = items.size();
+        int column = static_cast<int>(pos);  // a local: the stores below cannot change it
+        for (size_t k = 0; k < n; ++k) {
+            const float value = plan.fields[k].read(padded.text);
+            const InItem& item = items[k];
+            const int width = steps[k].width;
+            if constexpr (Observed)
+                seen.buffer[seen.count + k] = {static_cast<int>(k), column, width, false, item.real};
+            column += width;
+            if (item.real) *item.real = Real(value);
+        }
+        if constexpr (Observed) seen.count += n;
+        pos = static_cast<size_t>(column);
+        laid_out = &layout;
+        return n;
+    }
+    // The usual A field inline: into an item no longer than the field, its
+    // rightmost characters (blanks beyond the end of the record); everything
+    // else out of line.
+    [[gnu::always_inline]] void on_text(const LayoutNode& node, int index) {
+        const InItem& item = items[static_cast<size_t>(index)];
+        const size_t width = static_cast<size_t>(node.width);
+        const size_t n = static_cast<size_t>(item.length);
+        if (!item.text || n > width) return on_other_data(node, index);
+        if constexpr (Observed) seen.add({index, static_cast<int>(pos), static_cast<int>(width), true, nullptr});
+        const size_t from = pos + (width - n);
+        const size_t have = from < record.size() ? std::min(n, record.size() - from) : 0;
+        for (size_t k = 0; k < have; ++k) item.text[k] = record[from + k];  // a few characters: no call
+        for (size_t k = have; k < n; ++k) item.text[k] = ' ';
+        pos += width;
     }
     // The field: w characters, blanks beyond the end of the record.
     std::string_view field_at(size_t width) const {
@@ -219,14 +273,19 @@ template <bool Observed>
 bool InputUnit::read_items(const Layout& layout, std::span<const InItem> items) {
     if constexpr (Observed)
         if (seen_.size() < items.size()) seen_.resize(std::max<size_t>(32, items.size()));
-    Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_)};
+    Reader<Observed> reader{*this, items, {}, 0, make_seen<Observed>(seen_), 0, nullptr};
     try {
         reader.start();
         if (layout.only_f_steps && items.size() == layout.steps.size()) {
             // The reading records: one item per F field of one record, the
             // walk's order without its turns (no slash, no reversion).
             const LayoutNode* const steps = layout.steps.data();
-            for (size_t k = 0; k < items.size(); ++k) reader.on_data(steps[k], static_cast<int>(k));
+            size_t k = layout.lasting ? reader.read_planned(layout) : 0;
+            for (; k < items.size(); ++k) reader.on_data(steps[k], static_cast<int>(k));
+        } else if (layout.only_a_steps && items.size() == layout.steps.size()) {
+            // The title lines: one item per A field of one record.
+            const LayoutNode* const steps = layout.steps.data();
+            for (size_t k = 0; k < items.size(); ++k) reader.on_text(steps[k], static_cast<int>(k));
         } else {
             LayoutWalk<Reader<Observed>> walk(layout, static_cast<int>(items.size()), reader);
             walk.run();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/layout.h"
+#include "records/planned_records.h"
 #include "records/real.h"
 
 namespace dorvane {
@@ -51,6 +52,15 @@ struct RecordSeen {
     // number, 59 a broken free-format value): the unit tells the observer
     // just before it throws, the last field being the one that failed.
     int error = 0;
+    // The record's shape when known, else 0: two records of the same shape
+    // have the same length and differ at most in which digit stands where
+    // both hold a digit.
+    uint64_t shape = 0;
+    // The layout whose fields the record gave, each whole, side by side
+    // from the first column, in the layout's order, when it is a layout kept
+    // for the run: every such record of it took the same columns for the
+    // same items. Null otherwise.
+    const Layout* laid_out = nullptr;
 };
 
 using RecordObserver = std::function<void(const RecordSeen&)>;
@@ -116,6 +126,7 @@ private:
     bool ended_ = false;
     RecordObserver observer_;
     std::vector<FieldSeen> seen_;  // the fields a READ took, for the observer
+    RecordPlans plans_;            // the reading records' shapes met last
 };
 
 }  // namespace dorvane

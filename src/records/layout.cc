@@ -131,8 +131,11 @@ public:
         flatten(layout, s_);
         layout.fixed = fixed_record(layout.steps);
         layout.only_f_steps = !layout.steps.empty();
-        for (const LayoutNode& step : layout.steps)
+        layout.only_a_steps = !layout.steps.empty();
+        for (const LayoutNode& step : layout.steps) {
             if (step.kind != LayoutNode::Kind::F) layout.only_f_steps = false;
+            if (step.kind != LayoutNode::Kind::A || step.width == 0) layout.only_a_steps = false;
+        }
         return layout;
     }
 
@@ -275,7 +278,10 @@ const Layout& layout_of(const char* text) {
     if (const Entry* e = slot.load(std::memory_order_acquire); e && e->text == text) return e->layout;
     std::lock_guard lock(guard);
     auto it = cache.find(text);
-    if (it == cache.end()) it = cache.emplace(text, std::make_unique<Entry>(Entry{text, parse_layout(text)})).first;
+    if (it == cache.end()) {
+        it = cache.emplace(text, std::make_unique<Entry>(Entry{text, parse_layout(text)})).first;
+        it->second->layout.lasting = true;
+    }
     slot.store(it->second.get(), std::memory_order_release);
     return it->second->layout;
 }

@@ -62,6 +62,10 @@ struct Layout {
     // Every step an F field ("(8F4.0, 4F8.0)"): a READ with one item per
     // step takes them from one record, side by side, in this order.
     bool only_f_steps = false;
+    // Every step an A field of a width ("(20A4)"): the same for text.
+    bool only_a_steps = false;
+    // Kept for the rest of the run (layout_of): its address names it.
+    bool lasting = false;
 };
 
 // Parses a layout string. Throws std::invalid_argument on a malformed one

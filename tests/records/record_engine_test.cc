@@ -205,12 +205,14 @@ TEST(Read, RecordsAndFields) {
 
 TEST(Read, TextAndEndOfFile) {
     std::string title(80, '?');
-    auto unit = input("\n" + std::string(100, 'x') + "\r\n\x1a\nmore\n");
+    auto unit = input("\nSITE 12 B\n" + std::string(100, 'x') + "\r\n\x1a\nmore\n");
     const Layout& t = layout_of("(20A4)");
     std::vector<InItem> items;
     for (int k = 0; k < 20; ++k) items.emplace_back(title.data() + 4 * k, 4);
     ASSERT_TRUE(unit.read_or_end(t, items));
     EXPECT_EQ(title, std::string(80, ' '));
+    ASSERT_TRUE(unit.read_or_end(t, items));  // a field across the end of the record, and fields past it
+    EXPECT_EQ(title, "SITE 12 B" + std::string(71, ' '));
     ASSERT_TRUE(unit.read_or_end(t, items));
     EXPECT_EQ(title, std::string(80, 'x'));
     EXPECT_FALSE(unit.read_or_end(t, items));  // a lone control-Z ends the file
