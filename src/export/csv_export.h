@@ -10,6 +10,7 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/reading_texts.h"
 #include "export/text_buffer.h"
 
 namespace dorvane {
@@ -22,8 +23,9 @@ void append_csv_value(TextBuffer& out, const Cell& c);
 void end_csv_record(TextBuffer& out);
 
 void append_readings_csv_header(TextBuffer& out);
-// One record per reading 1..NREAD of the test.
-void append_readings_csv_rows(TextBuffer& out, const TestView& t);
+// One record per reading 1..NREAD of the test; the reading columns from
+// texts when given (made of the test).
+void append_readings_csv_rows(TextBuffer& out, const TestView& t, const ReadingTexts* texts = nullptr);
 
 void append_tests_csv_header(TextBuffer& out);
 void append_tests_csv_row(TextBuffer& out, const TestView& t);
@@ -36,7 +38,8 @@ void append_envelope_csv_rows(TextBuffer& out, const Run& run, const Envelope& e
 // --csv DIR: readings.csv, tests.csv and envelope.csv, and the
 // deliverables (deliverables_csv.h) summary.csv, readings_si.csv, fits.csv,
 // failure_points.csv and strength_table.csv in DIR (made when missing),
-// filled test by test; per input <stem>.readings.csv, ...
+// filled test by test; per input <stem>.readings.csv, ... With --json its
+// exporter writes the JSON document too.
 extern const ExportFormat kCsvFormat;
 
 }  // namespace dorvane

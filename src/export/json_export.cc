@@ -67,6 +67,12 @@ struct JsonText {
         key(k);
         value(c);
     }
+    // A value already written as JSON text.
+    void json_member(std::string_view k, std::string_view json) {
+        key(k);
+        next();
+        out.append(json);
+    }
     void member(std::string_view k, bool b) {
         key(k);
         next();
@@ -166,7 +172,7 @@ std::string json_prelude(const Run& run, const std::string& input_path,
     return out.str();
 }
 
-void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type) {
+void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type, const ReadingTexts* texts) {
     if (!first) out.append(",\n");
     JsonText j{out};
     j.open('{');
@@ -202,7 +208,12 @@ void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType t
         j.next();
         j.open('{');
         j.member("reading", Cell(i));
-        for (const ReadingColumn& c : reading_columns()) j.member(c.name, c.get(t, i));
+        if (texts && texts->json_ready()) {
+            const std::span<const ReadingColumn> columns = reading_columns();
+            for (size_t c = 0; c < columns.size(); ++c) j.json_member(columns[c].name, texts->json_value(i, c));
+        } else {
+            for (const ReadingColumn& c : reading_columns()) j.member(c.name, c.get(t, i));
+        }
         j.close('}');
     }
     j.close(']');
@@ -250,8 +261,8 @@ constexpr int kJsonUnit = 10;
 
 class JsonExporter : public Exporter {
 public:
-    JsonExporter(std::string path, bool make_folder, std::optional<TestType> chosen)
-        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), file_([this](const std::optional<RunError>& outcome) {
+    JsonExporter(std::string path, bool make_folder, std::optional<TestType> chosen, const ReadingTexts* texts)
+        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), texts_(texts), file_([this](const std::optional<RunError>& outcome) {
               return json_outcome(outcome, tests_open_, warnings_);
           }) {}
 
@@ -264,7 +275,7 @@ public:
 
     void after_test(const TestView& t) override {
         buffer_.clear();
-        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_));
+        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_), texts_);
         file_.put(buffer_.view());
         first_test_ = false;
     }
@@ -280,6 +291,7 @@ private:
     std::string path_;
     bool make_folder_;
     std::optional<TestType> chosen_;  // --test-type
+    const ReadingTexts* texts_;
     const InputWarnings* warnings_ = nullptr;
     bool first_test_ = true;
     bool tests_open_ = false;  // the tests array is not yet closed
@@ -293,16 +305,22 @@ const FormatOption kJsonOptions[] = {
      "<stem>.json per input"},
 };
 
-std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs) {
-    const std::string& name = given.value("--json");
-    const std::optional<TestType> chosen = chosen_test_type(given);
-    if (outputs.per_input)
-        return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true, chosen);
-    return std::make_unique<JsonExporter>(name, false, chosen);
+std::unique_ptr<Exporter> make_json_format_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    if (given.given("--csv")) return nullptr;
+    return make_json_exporter(given, outputs, nullptr);
 }
 
 }  // namespace
 
-const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_exporter};
+std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs,
+                                             const ReadingTexts* texts) {
+    const std::string& name = given.value("--json");
+    const std::optional<TestType> chosen = chosen_test_type(given);
+    if (outputs.per_input)
+        return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true, chosen, texts);
+    return std::make_unique<JsonExporter>(name, false, chosen, texts);
+}
+
+const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_format_exporter};
 
 }  // namespace dorvane
