@@ -67,12 +67,6 @@ struct JsonText {
         key(k);
         value(c);
     }
-    // A value already written as JSON text.
-    void json_member(std::string_view k, std::string_view json) {
-        key(k);
-        next();
-        out.append(json);
-    }
     void member(std::string_view k, bool b) {
         key(k);
         next();
@@ -81,6 +75,44 @@ struct JsonText {
     // A value of a fit that ran, else null.
     void fitted(std::string_view k, bool ran, Real v) { member(k, ran ? Cell(v) : Cell()); }
 };
+
+// The opening of each reading column's member, `,"NAME":`, in a block of
+// fixed size, so that a row's members are put together from pieces copied
+// whole; none when a name does not fit.
+struct MemberOpening {
+    static constexpr size_t kSize = 32;
+    char text[kSize];
+    size_t size;
+};
+
+const std::vector<MemberOpening>& reading_member_openings() {
+    static const std::vector<MemberOpening> openings = [] {
+        std::vector<MemberOpening> all;
+        for (const ReadingColumn& c : reading_columns()) {
+            const std::string text = ",\"" + c.name + "\":";
+            if (text.size() > MemberOpening::kSize) return std::vector<MemberOpening>{};
+            MemberOpening o{{}, text.size()};
+            std::memcpy(o.text, text.data(), text.size());
+            all.push_back(o);
+        }
+        return all;
+    }();
+    return openings;
+}
+
+// The members of reading i after its first ("reading"), from the texts.
+void append_reading_members(TextBuffer& out, const ReadingTexts& texts, int i) {
+    const std::vector<MemberOpening>& openings = reading_member_openings();
+    char* p = out.room(openings.size() * (MemberOpening::kSize + ReadingTexts::kReadable));
+    for (size_t c = 0; c < openings.size(); ++c) {
+        std::memcpy(p, openings[c].text, MemberOpening::kSize);
+        p += openings[c].size;
+        const std::string_view v = texts.json_value(i, c);
+        std::memcpy(p, v.data(), ReadingTexts::kReadable);
+        p += v.size();
+    }
+    out.advance_to(p);
+}
 
 void put_columns(JsonText& j, std::span<const TestColumn> columns, const TestView& t) {
     for (const TestColumn& c : columns) j.member(c.name, c.get(t));
@@ -208,9 +240,8 @@ void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType t
         j.next();
         j.open('{');
         j.member("reading", Cell(i));
-        if (texts && texts->json_ready()) {
-            const std::span<const ReadingColumn> columns = reading_columns();
-            for (size_t c = 0; c < columns.size(); ++c) j.json_member(columns[c].name, texts->json_value(i, c));
+        if (texts && texts->json_ready() && !reading_member_openings().empty()) {
+            append_reading_members(out, *texts, i);
         } else {
             for (const ReadingColumn& c : reading_columns()) j.member(c.name, c.get(t, i));
         }

@@ -11,6 +11,7 @@ void ReadingTexts::make(const TestView& t) {
     rows_ = reading_rows(t.sp.NREAD);
     text_.clear();
     ends_.clear();
+    ends_.reserve(static_cast<size_t>(rows_) * columns_);
     json_ready_ = true;
     for (int i = 1; i <= rows_; ++i) {
         for (const ReadingColumn& c : columns) {
@@ -20,6 +21,7 @@ void ReadingTexts::make(const TestView& t) {
             ends_.push_back(static_cast<uint32_t>(text_.size() - 1));
         }
     }
+    text_.room(kReadable);  // the last value's text is read as far as any other
 }
 
 std::string_view ReadingTexts::csv_row(int i) const {
@@ -32,7 +34,8 @@ std::string_view ReadingTexts::csv_row(int i) const {
 std::string_view ReadingTexts::json_value(int i, size_t c) const {
     const size_t k = static_cast<size_t>(i - 1) * columns_ + c;
     const size_t from = start(k);
-    if (ends_[k] == from) return "null";
+    static constexpr char kNull[kReadable] = "null";
+    if (ends_[k] == from) return {kNull, 4};
     return text_.view().substr(from, ends_[k] - from);
 }
 

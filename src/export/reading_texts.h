@@ -23,8 +23,11 @@ public:
     // by its comma.
     std::string_view csv_row(int i) const;
     // The value of reading column c at reading i as the JSON document writes
-    // it: a number, or null for a value that is not written.
+    // it: a number, or null for a value that is not written. Its first
+    // kReadable bytes can be read whatever its length, so that it can be
+    // copied in one piece of that size.
     std::string_view json_value(int i, size_t c) const;
+    static constexpr size_t kReadable = 16;
     // False when a reading column held a text (CSV and JSON quote those
     // differently): the JSON document then writes the values itself.
     bool json_ready() const { return json_ready_; }
