@@ -103,13 +103,17 @@ const std::vector<MemberOpening>& reading_member_openings() {
 // The members of reading i after its first ("reading"), from the texts.
 void append_reading_members(TextBuffer& out, const ReadingTexts& texts, int i) {
     const std::vector<MemberOpening>& openings = reading_member_openings();
+    const ReadingTexts::Row row = texts.row(i);
     char* p = out.room(openings.size() * (MemberOpening::kSize + ReadingTexts::kReadable));
-    for (size_t c = 0; c < openings.size(); ++c) {
-        std::memcpy(p, openings[c].text, MemberOpening::kSize);
-        p += openings[c].size;
-        const std::string_view v = texts.json_value(i, c);
+    size_t from = row.first_start;
+    const MemberOpening* opening = openings.data();
+    for (size_t c = 0; c < openings.size(); ++c, ++opening) {
+        std::memcpy(p, opening->text, MemberOpening::kSize);
+        p += opening->size;
+        const std::string_view v = row.json_value(c, from);
         std::memcpy(p, v.data(), ReadingTexts::kReadable);
         p += v.size();
+        from = row.ends[c] + 1;
     }
     out.advance_to(p);
 }

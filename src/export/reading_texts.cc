@@ -1,6 +1,7 @@
 #include "export/reading_texts.h"
 
 #include "export/csv_export.h"
+#include "export/number_text.h"
 #include "readings/reading_index.h"
 
 namespace dorvane {
@@ -10,15 +11,22 @@ void ReadingTexts::make(const TestView& t) {
     columns_ = columns.size();
     rows_ = reading_rows(t.sp.NREAD);
     text_.clear();
-    ends_.clear();
-    ends_.reserve(static_cast<size_t>(rows_) * columns_);
+    ends_.resize(static_cast<size_t>(rows_) * columns_);
     json_ready_ = true;
+    uint32_t* end = ends_.data();
     for (int i = 1; i <= rows_; ++i) {
         for (const ReadingColumn& c : columns) {
             const Cell cell = c.get(t, i);
-            if (cell.kind == Cell::Kind::Text) json_ready_ = false;
-            append_csv_value(text_, cell);
-            ends_.push_back(static_cast<uint32_t>(text_.size() - 1));
+            if (cell.kind == Cell::Kind::Real) {  // nearly all: the number and its comma straight in
+                char* p = text_.room(decimal::kShortestFloatRoom + 1);
+                if (exportable(cell.f)) p = decimal::write_shortest_float(p, cell.f);
+                *p = ',';
+                text_.advance_to(p + 1);
+            } else {
+                if (cell.kind == Cell::Kind::Text) json_ready_ = false;
+                append_csv_value(text_, cell);
+            }
+            *end++ = static_cast<uint32_t>(text_.size() - 1);
         }
     }
     text_.room(kReadable);  // the last value's text is read as far as any other
@@ -29,14 +37,6 @@ std::string_view ReadingTexts::csv_row(int i) const {
     const size_t from = start(first);
     const size_t to = columns_ == 0 ? from : ends_[first + columns_ - 1] + 1;
     return text_.view().substr(from, to - from);
-}
-
-std::string_view ReadingTexts::json_value(int i, size_t c) const {
-    const size_t k = static_cast<size_t>(i - 1) * columns_ + c;
-    const size_t from = start(k);
-    static constexpr char kNull[kReadable] = "null";
-    if (ends_[k] == from) return {kNull, 4};
-    return text_.view().substr(from, ends_[k] - from);
 }
 
 }  // namespace dorvane

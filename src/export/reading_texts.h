@@ -26,8 +26,30 @@ public:
     // it: a number, or null for a value that is not written. Its first
     // kReadable bytes can be read whatever its length, so that it can be
     // copied in one piece of that size.
-    std::string_view json_value(int i, size_t c) const;
+    std::string_view json_value(int i, size_t c) const {
+        const Row r = row(i);
+        return r.json_value(c, r.start(c));
+    }
     static constexpr size_t kReadable = 16;
+
+    // Reading i's texts, for walking its values in order: value c ends at
+    // ends[c], and the next starts after its comma.
+    struct Row {
+        const char* text;
+        const uint32_t* ends;
+        size_t first_start;
+
+        size_t start(size_t c) const { return c == 0 ? first_start : ends[c - 1] + 1; }
+        // Value c, which starts at from, as json_value gives it.
+        std::string_view json_value(size_t c, size_t from) const {
+            if (ends[c] == from) return {kNull, 4};
+            return {text + from, ends[c] - from};
+        }
+    };
+    Row row(int i) const {
+        const size_t first = static_cast<size_t>(i - 1) * columns_;
+        return {text_.view().data(), ends_.data() + first, start(first)};
+    }
     // False when a reading column held a text (CSV and JSON quote those
     // differently): the JSON document then writes the values itself.
     bool json_ready() const { return json_ready_; }
@@ -36,6 +58,8 @@ private:
     // Offset of value k's text (row-major): each text follows the comma of
     // the one before.
     size_t start(size_t k) const { return k == 0 ? 0 : ends_[k - 1] + 1; }
+
+    static constexpr char kNull[kReadable] = "null";
 
     TextBuffer text_;
     std::vector<uint32_t> ends_;  // end of each value's text, before its comma
