@@ -21,16 +21,6 @@ Cell fitted(bool ran, Real v) { return ran ? Cell(v) : Cell(); }
 
 }  // namespace
 
-void append_csv_value(TextBuffer& out, const Cell& c) {
-    if (c.kind == Cell::Kind::Real) {  // most fields: straight to the number, not through the switch
-        append_number(out, c.f);
-        out.push_back(',');
-        return;
-    }
-    append_csv_field(out, c);
-    out.push_back(',');
-}
-
 void end_csv_record(TextBuffer& out) {
     out.back() = '\r';  // the last separator becomes the record end
     out.push_back('\n');

@@ -10,6 +10,7 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/number_text.h"
 #include "export/reading_texts.h"
 #include "export/text_buffer.h"
 
@@ -18,8 +19,19 @@ namespace dorvane {
 // One field as CSV text (without the separator).
 void append_csv_field(TextBuffer& out, const Cell& c);
 // One field and its separator; end_csv_record turns the last separator
-// into the record's end (CR LF).
-void append_csv_value(TextBuffer& out, const Cell& c);
+// into the record's end (CR LF). Inline: most fields are numbers, which go
+// straight to the number with its separator, not through the kinds.
+inline void append_csv_value(TextBuffer& out, const Cell& c) {
+    if (c.kind == Cell::Kind::Real) {
+        char* p = out.room(decimal::kShortestFloatRoom + 1);
+        if (exportable(c.f)) p = decimal::write_shortest_float(p, c.f);
+        *p = ',';
+        out.advance_to(p + 1);
+        return;
+    }
+    append_csv_field(out, c);
+    out.push_back(',');
+}
 void end_csv_record(TextBuffer& out);
 
 void append_readings_csv_header(TextBuffer& out);

@@ -1,7 +1,6 @@
 #include "export/reading_texts.h"
 
 #include "export/csv_export.h"
-#include "export/number_text.h"
 #include "readings/reading_index.h"
 
 namespace dorvane {
@@ -17,15 +16,8 @@ void ReadingTexts::make(const TestView& t) {
     for (int i = 1; i <= rows_; ++i) {
         for (const ReadingColumn& c : columns) {
             const Cell cell = c.get(t, i);
-            if (cell.kind == Cell::Kind::Real) {  // nearly all: the number and its comma straight in
-                char* p = text_.room(decimal::kShortestFloatRoom + 1);
-                if (exportable(cell.f)) p = decimal::write_shortest_float(p, cell.f);
-                *p = ',';
-                text_.advance_to(p + 1);
-            } else {
-                if (cell.kind == Cell::Kind::Text) json_ready_ = false;
-                append_csv_value(text_, cell);
-            }
+            if (cell.kind == Cell::Kind::Text) json_ready_ = false;
+            append_csv_value(text_, cell);
             *end++ = static_cast<uint32_t>(text_.size() - 1);
         }
     }
