@@ -310,7 +310,12 @@ public:
 
     void after_test(const TestView& t) override {
         buffer_.clear();
-        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_), texts_);
+        const ReadingTexts* texts = texts_;
+        if (!texts) {  // alone: the texts made here, and joined the quick way all the same
+            own_texts_.make(t);
+            texts = &own_texts_;
+        }
+        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_), texts);
         file_.put(buffer_.view());
         first_test_ = false;
     }
@@ -326,7 +331,8 @@ private:
     std::string path_;
     bool make_folder_;
     std::optional<TestType> chosen_;  // --test-type
-    const ReadingTexts* texts_;
+    const ReadingTexts* texts_;  // made by the CSV exporter, or
+    ReadingTexts own_texts_;     // made here
     const InputWarnings* warnings_ = nullptr;
     bool first_test_ = true;
     bool tests_open_ = false;  // the tests array is not yet closed
