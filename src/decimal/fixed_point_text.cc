@@ -130,6 +130,21 @@ char* write_fixed_point(char* out, double v, int decimals) {
     }
 }
 
+char* write_two_decimals(char* out, double v) {
+    // The steps of write_fixed_point and write_scaled<2> for such a value:
+    // |v| * 100 rounds to below 10^8.
+    const uint64_t bits = bit_cast<uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+    int shift = 1074;
+    if (biased != 0) {
+        m |= uint64_t{1} << 52;
+        shift = 1075 - biased;
+    }
+    if (bits >> 63) *out++ = '-';
+    return write_eight<2>(out, shifted_half_even(m * kPow10[2], shift));
+}
+
 void append_fixed_point(std::string& out, double v, int decimals) {
     char text[fixed_point_room(100)];
     out.append(text, write_fixed_point(text, v, decimals));

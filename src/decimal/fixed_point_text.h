@@ -21,6 +21,10 @@ constexpr int fixed_point_room(int decimals) {
 // more as 100).
 char* write_fixed_point(char* out, double v, int decimals);
 
+// The same text with two decimals for |v| < 2^19 (coordinates of a chart),
+// written with less ado; room for 16 characters.
+char* write_two_decimals(char* out, double v);
+
 // Appends the text to out.
 void append_fixed_point(std::string& out, double v, int decimals);
 

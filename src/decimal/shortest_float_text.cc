@@ -189,41 +189,20 @@ uint64_t integer_value(uint32_t bits) {
     return q >= 0 ? c << q : c >> -q;
 }
 
-}  // namespace
-
-char* write_shortest_float(char* out, float v) {
-    const uint32_t bits = bit_cast<uint32_t>(v);
-    if (bits >> 31) *out++ = '-';
-    const uint32_t magnitude = bits & 0x7fffffffu;
-    if (magnitude >= 0x7f800000u) {
-        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
-        std::memcpy(out, word, 3);
-        return out + 3;
-    }
-    if (magnitude == 0) {
-        *out = '0';
-        return out + 1;
-    }
-    // Integers 1 to 99999 (below 2^17), common among readings: their
-    // digits, at most five, never longer than the scientific form.
-    const int biased = static_cast<int>(magnitude >> 23);
-    if (biased >= 127 && biased <= 143) {
-        const int shift = 150 - biased;  // the fraction bits below the units
-        const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
-        if ((c & ((1u << shift) - 1)) == 0 && (c >> shift) < 100000) return write_integer(out, c >> shift);
-    }
-    const Decimal d = shortest_decimal(magnitude);  // digits < 2^29
-    // The nine digits in characters, leading and trailing zeros included,
-    // then the n significant ones found from the zero bytes at either end.
+// The layout of a decimal of nine digits (from 10^8 on), its digits
+// written into a buffer first; those of fewer digits, by far the most, are
+// laid out from one word (write_shortest_magnitude).
+[[gnu::noinline]] char* write_nine_digits(char* out, uint32_t magnitude, Decimal d) {
+    // The nine digits in characters, trailing zeros included, then the n
+    // significant ones found from the zero bytes at the end.
     const uint64_t low = eight_digits(d.digits % 100000000);
     const uint32_t top = d.digits / 100000000;
     char nine[24] = {};
     nine[0] = static_cast<char>('0' + top);
     store8(nine + 1, low | kEightZeros);
-    const int first = top != 0 ? 0 : 1 + (std::countr_zero(low) >> 3);  // low != 0 when top == 0
     const int trailing = low == 0 ? 8 : std::countl_zero(low) >> 3;
-    const char* digits = nine + first;
-    const int n = 9 - first - trailing;
+    const char* digits = nine;
+    const int n = 9 - trailing;
     const int e = d.exponent + trailing + n - 1;  // the exponent of the scientific form
 
     // Fixed when not longer than scientific (d[.ddd]e+XX, |e| < 100). The
@@ -248,6 +227,66 @@ char* write_shortest_float(char* out, float v) {
     if (n > 1) {
         out[1] = '.';
         std::memcpy(out + 2, digits + 1, 8);
+        out += n + 1;
+    } else {
+        out += 1;
+    }
+    out[0] = 'e';
+    out[1] = e < 0 ? '-' : '+';
+    std::memcpy(out + 2, &kDigitPairs[static_cast<size_t>(2 * (e < 0 ? -e : e))], 2);
+    return out + 4;
+}
+
+}  // namespace
+
+char* write_shortest_magnitude(char* out, uint32_t magnitude) {
+    if (magnitude >= 0x7f800000u) {
+        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
+        std::memcpy(out, word, 3);
+        return out + 3;
+    }
+    // Integers 1 to 99999 (below 2^17), common among readings: their
+    // digits, at most five, never longer than the scientific form.
+    const int biased = static_cast<int>(magnitude >> 23);
+    if (biased >= 127 && biased <= 143) {
+        const int shift = 150 - biased;  // the fraction bits below the units
+        const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
+        if ((c & ((1u << shift) - 1)) == 0 && (c >> shift) < 100000) return write_integer(out, c >> shift);
+    }
+    const Decimal d = shortest_decimal(magnitude);  // digits < 2^30
+    if (d.digits >= 100000000) return write_nine_digits(out, magnitude, d);
+    // At most eight digits, in characters in one word, the first in its
+    // lowest byte: leading zeros shifted out, the n significant digits
+    // first, then the character zeros of trailing ones, then zero bytes.
+    const uint64_t low = eight_digits(d.digits);  // != 0: digits > 0
+    const int leading = std::countr_zero(low) >> 3;
+    const int trailing = std::countl_zero(low) >> 3;
+    const uint64_t digits = (low | kEightZeros) >> (8 * leading);
+    const int n = 8 - leading - trailing;
+    const int e = d.exponent + trailing + n - 1;  // the exponent of the scientific form
+
+    // Fixed when not longer than scientific (d[.ddd]e+XX, |e| < 100). The
+    // pieces are stored eight bytes at a time: what is stored past the end
+    // is overwritten or lies past the text, in the room the caller gave.
+    const int scientific_length = n + (n > 1 ? 1 : 0) + 4;
+    const int fixed_length = e >= 0 ? (e >= n - 1 ? e + 1 : n + 1) : n + 1 - e;
+    if (fixed_length <= scientific_length) {
+        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= 0) {  // ddd.ddd, at most 7 digits on either side
+            store8(out, digits);
+            out[e + 1] = '.';
+            store8(out + e + 2, digits >> (8 * (e + 1)));
+            return out + n + 1;
+        }
+        const int zeros = -e - 1;  // 0.000ddd: at most 3 zeros, or scientific is shorter
+        std::memcpy(out, "0.000000", 8);
+        store8(out + 2 + zeros, digits);
+        return out + 2 + zeros + n;
+    }
+    out[0] = static_cast<char>(digits);  // d.ddde-XX
+    if (n > 1) {
+        out[1] = '.';
+        store8(out + 2, digits >> 8);
         out += n + 1;
     } else {
         out += 1;

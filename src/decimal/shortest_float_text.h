@@ -8,7 +8,10 @@
 //   inf -> "inf", -NaN -> "-nan".
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "platform/std_compat.h"
 
 namespace dorvane::decimal {
 
@@ -16,9 +19,23 @@ namespace dorvane::decimal {
 // writer copies eight bytes at a time.
 constexpr int kShortestFloatRoom = 24;
 
+// The text of a float without its sign, from its bits (the sign bit clear)
+// other than zero; the room as below.
+char* write_shortest_magnitude(char* out, uint32_t magnitude);
+
 // Writes the text at out, which has room for kShortestFloatRoom characters;
-// returns the end.
-char* write_shortest_float(char* out, float v);
+// returns the end. The sign and zero here, where the caller's code takes
+// them without a call: a good part of the values exported are zeros.
+inline char* write_shortest_float(char* out, float v) {
+    const uint32_t bits = bit_cast<uint32_t>(v);
+    if (bits >> 31) *out++ = '-';
+    const uint32_t magnitude = bits & 0x7fffffffu;
+    if (magnitude == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    return write_shortest_magnitude(out, magnitude);
+}
 
 // Appends the text to out.
 void append_shortest_float(std::string& out, float v);

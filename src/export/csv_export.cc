@@ -1,6 +1,7 @@
 #include "export/csv_export.h"
 
 #include "export/deliverables_csv.h"
+#include "export/json_export.h"
 #include "export/number_text.h"
 #include "export/series_options.h"
 #include "export/valid_utf8.h"
@@ -19,16 +20,6 @@ void append_text_field(TextBuffer& out, std::string_view name) { append_csv_valu
 Cell fitted(bool ran, Real v) { return ran ? Cell(v) : Cell(); }
 
 }  // namespace
-
-void append_csv_value(TextBuffer& out, const Cell& c) {
-    if (c.kind == Cell::Kind::Real) {  // most fields: straight to the number, not through the switch
-        append_number(out, c.f);
-        out.push_back(',');
-        return;
-    }
-    append_csv_field(out, c);
-    out.push_back(',');
-}
 
 void end_csv_record(TextBuffer& out) {
     out.back() = '\r';  // the last separator becomes the record end
@@ -66,13 +57,17 @@ void append_readings_csv_header(TextBuffer& out) {
     end_record(out);
 }
 
-void append_readings_csv_rows(TextBuffer& out, const TestView& t) {
+void append_readings_csv_rows(TextBuffer& out, const TestView& t, const ReadingTexts* texts) {
     const int rows = reading_rows(t.sp.NREAD);
     for (int i = 1; i <= rows; ++i) {
         append_field(out, Cell(t.run.NTEST));
         append_field(out, Cell(t.run.in.TESTNO));
         append_field(out, Cell(i));
-        for (const ReadingColumn& c : reading_columns()) append_field(out, c.get(t, i));
+        if (texts) {
+            out.append(texts->csv_row(i));
+        } else {
+            for (const ReadingColumn& c : reading_columns()) append_field(out, c.get(t, i));
+        }
         end_record(out);
     }
 }
@@ -157,8 +152,11 @@ constexpr int kStrengthTableCsvUnit = 17;
 
 class CsvExporter : public Exporter {
 public:
-    CsvExporter(std::string folder, std::string prefix, std::optional<TestType> chosen)
-        : folder_(std::move(folder)), prefix_(std::move(prefix)), chosen_(chosen) {}
+    // texts: the reading values' texts, made for each test before
+    // after_test (nullptr: written here).
+    CsvExporter(std::string folder, std::string prefix, std::optional<TestType> chosen,
+                const ReadingTexts* texts = nullptr)
+        : folder_(std::move(folder)), prefix_(std::move(prefix)), chosen_(chosen), texts_(texts) {}
 
     void open(const RunStart&) override {
         const struct {
@@ -182,7 +180,7 @@ public:
 
     void after_test(const TestView& t) override {
         const TestType type = test_type_of(t, chosen_);
-        write(readings_, [&t](TextBuffer& out) { append_readings_csv_rows(out, t); });
+        write(readings_, [this, &t](TextBuffer& out) { append_readings_csv_rows(out, t, texts_); });
         write(tests_, [&t](TextBuffer& out) { append_tests_csv_row(out, t); });
         write(summary_, [&](TextBuffer& out) { append_summary_csv_rows(out, t, type); });
         write(readings_si_, [&t](TextBuffer& out) { append_readings_si_csv_rows(out, t); });
@@ -214,6 +212,7 @@ private:
 
     std::string folder_, prefix_;
     std::optional<TestType> chosen_;  // --test-type
+    const ReadingTexts* texts_;
     OutputFile readings_, tests_, envelope_;
     OutputFile summary_, readings_si_, fits_, failure_points_, strength_table_;
     SeriesStrength series_;
@@ -227,7 +226,41 @@ const FormatOption kCsvOptions[] = {
      "strength_table.csv; with --out-dir <stem>.readings.csv, ... per input"},
 };
 
+// With --json: the CSV files and the JSON document, in this order, from
+// one making of the reading values' texts a test.
+class CsvAndJsonExporter : public Exporter {
+public:
+    CsvAndJsonExporter(const FormatOptions& given, const RunOutputs& outputs)
+        : csv_(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "", chosen_test_type(given), &texts_),
+          json_(make_json_exporter(given, outputs, &texts_)) {}
+
+    void open(const RunStart& start) override {
+        csv_.open(start);
+        json_->open(start);
+    }
+    void after_test(const TestView& t) override {
+        texts_.make(t);
+        csv_.after_test(t);
+        json_->after_test(t);
+    }
+    void at_end(const Run& run, const Envelope& env) override {
+        csv_.at_end(run, env);
+        json_->at_end(run, env);
+    }
+    std::vector<OutputFile*> files() override {
+        std::vector<OutputFile*> all = csv_.files();
+        for (OutputFile* f : json_->files()) all.push_back(f);
+        return all;
+    }
+
+private:
+    ReadingTexts texts_;  // before the exporters that read it
+    CsvExporter csv_;
+    std::unique_ptr<Exporter> json_;
+};
+
 std::unique_ptr<Exporter> make_csv_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    if (given.given("--json")) return std::make_unique<CsvAndJsonExporter>(given, outputs);
     return std::make_unique<CsvExporter>(given.value("--csv"), outputs.per_input ? outputs.stem + "." : "",
                                          chosen_test_type(given));
 }

@@ -10,6 +10,8 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/number_text.h"
+#include "export/reading_texts.h"
 #include "export/text_buffer.h"
 
 namespace dorvane {
@@ -17,13 +19,25 @@ namespace dorvane {
 // One field as CSV text (without the separator).
 void append_csv_field(TextBuffer& out, const Cell& c);
 // One field and its separator; end_csv_record turns the last separator
-// into the record's end (CR LF).
-void append_csv_value(TextBuffer& out, const Cell& c);
+// into the record's end (CR LF). Inline: most fields are numbers, which go
+// straight to the number with its separator, not through the kinds.
+inline void append_csv_value(TextBuffer& out, const Cell& c) {
+    if (c.kind == Cell::Kind::Real) {
+        char* p = out.room(decimal::kShortestFloatRoom + 1);
+        if (exportable(c.f)) p = decimal::write_shortest_float(p, c.f);
+        *p = ',';
+        out.advance_to(p + 1);
+        return;
+    }
+    append_csv_field(out, c);
+    out.push_back(',');
+}
 void end_csv_record(TextBuffer& out);
 
 void append_readings_csv_header(TextBuffer& out);
-// One record per reading 1..NREAD of the test.
-void append_readings_csv_rows(TextBuffer& out, const TestView& t);
+// One record per reading 1..NREAD of the test; the reading columns from
+// texts when given (made of the test).
+void append_readings_csv_rows(TextBuffer& out, const TestView& t, const ReadingTexts* texts = nullptr);
 
 void append_tests_csv_header(TextBuffer& out);
 void append_tests_csv_row(TextBuffer& out, const TestView& t);
@@ -36,7 +50,8 @@ void append_envelope_csv_rows(TextBuffer& out, const Run& run, const Envelope& e
 // --csv DIR: readings.csv, tests.csv and envelope.csv, and the
 // deliverables (deliverables_csv.h) summary.csv, readings_si.csv, fits.csv,
 // failure_points.csv and strength_table.csv in DIR (made when missing),
-// filled test by test; per input <stem>.readings.csv, ...
+// filled test by test; per input <stem>.readings.csv, ... With --json its
+// exporter writes the JSON document too.
 extern const ExportFormat kCsvFormat;
 
 }  // namespace dorvane

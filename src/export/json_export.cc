@@ -76,6 +76,48 @@ struct JsonText {
     void fitted(std::string_view k, bool ran, Real v) { member(k, ran ? Cell(v) : Cell()); }
 };
 
+// The opening of each reading column's member, `,"NAME":`, in a block of
+// fixed size, so that a row's members are put together from pieces copied
+// whole; none when a name does not fit.
+struct MemberOpening {
+    static constexpr size_t kSize = 32;
+    char text[kSize];
+    size_t size;
+};
+
+const std::vector<MemberOpening>& reading_member_openings() {
+    static const std::vector<MemberOpening> openings = [] {
+        std::vector<MemberOpening> all;
+        for (const ReadingColumn& c : reading_columns()) {
+            const std::string text = ",\"" + c.name + "\":";
+            if (text.size() > MemberOpening::kSize) return std::vector<MemberOpening>{};
+            MemberOpening o{{}, text.size()};
+            std::memcpy(o.text, text.data(), text.size());
+            all.push_back(o);
+        }
+        return all;
+    }();
+    return openings;
+}
+
+// The members of reading i after its first ("reading"), from the texts.
+void append_reading_members(TextBuffer& out, const ReadingTexts& texts, int i) {
+    const std::vector<MemberOpening>& openings = reading_member_openings();
+    const ReadingTexts::Row row = texts.row(i);
+    char* p = out.room(openings.size() * (MemberOpening::kSize + ReadingTexts::kReadable));
+    size_t from = row.first_start;
+    const MemberOpening* opening = openings.data();
+    for (size_t c = 0; c < openings.size(); ++c, ++opening) {
+        std::memcpy(p, opening->text, MemberOpening::kSize);
+        p += opening->size;
+        const std::string_view v = row.json_value(c, from);
+        std::memcpy(p, v.data(), ReadingTexts::kReadable);
+        p += v.size();
+        from = row.ends[c] + 1;
+    }
+    out.advance_to(p);
+}
+
 void put_columns(JsonText& j, std::span<const TestColumn> columns, const TestView& t) {
     for (const TestColumn& c : columns) j.member(c.name, c.get(t));
 }
@@ -166,7 +208,7 @@ std::string json_prelude(const Run& run, const std::string& input_path,
     return out.str();
 }
 
-void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type) {
+void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type, const ReadingTexts* texts) {
     if (!first) out.append(",\n");
     JsonText j{out};
     j.open('{');
@@ -202,7 +244,11 @@ void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType t
         j.next();
         j.open('{');
         j.member("reading", Cell(i));
-        for (const ReadingColumn& c : reading_columns()) j.member(c.name, c.get(t, i));
+        if (texts && texts->json_ready() && !reading_member_openings().empty()) {
+            append_reading_members(out, *texts, i);
+        } else {
+            for (const ReadingColumn& c : reading_columns()) j.member(c.name, c.get(t, i));
+        }
         j.close('}');
     }
     j.close(']');
@@ -250,8 +296,8 @@ constexpr int kJsonUnit = 10;
 
 class JsonExporter : public Exporter {
 public:
-    JsonExporter(std::string path, bool make_folder, std::optional<TestType> chosen)
-        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), file_([this](const std::optional<RunError>& outcome) {
+    JsonExporter(std::string path, bool make_folder, std::optional<TestType> chosen, const ReadingTexts* texts)
+        : path_(std::move(path)), make_folder_(make_folder), chosen_(chosen), texts_(texts), file_([this](const std::optional<RunError>& outcome) {
               return json_outcome(outcome, tests_open_, warnings_);
           }) {}
 
@@ -264,7 +310,12 @@ public:
 
     void after_test(const TestView& t) override {
         buffer_.clear();
-        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_));
+        const ReadingTexts* texts = texts_;
+        if (!texts) {  // alone: the texts made here, and joined the quick way all the same
+            own_texts_.make(t);
+            texts = &own_texts_;
+        }
+        append_json_test(buffer_, t, first_test_, test_type_of(t, chosen_), texts);
         file_.put(buffer_.view());
         first_test_ = false;
     }
@@ -280,6 +331,8 @@ private:
     std::string path_;
     bool make_folder_;
     std::optional<TestType> chosen_;  // --test-type
+    const ReadingTexts* texts_;  // made by the CSV exporter, or
+    ReadingTexts own_texts_;     // made here
     const InputWarnings* warnings_ = nullptr;
     bool first_test_ = true;
     bool tests_open_ = false;  // the tests array is not yet closed
@@ -293,16 +346,22 @@ const FormatOption kJsonOptions[] = {
      "<stem>.json per input"},
 };
 
-std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs) {
-    const std::string& name = given.value("--json");
-    const std::optional<TestType> chosen = chosen_test_type(given);
-    if (outputs.per_input)
-        return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true, chosen);
-    return std::make_unique<JsonExporter>(name, false, chosen);
+std::unique_ptr<Exporter> make_json_format_exporter(const FormatOptions& given, const RunOutputs& outputs) {
+    if (given.given("--csv")) return nullptr;
+    return make_json_exporter(given, outputs, nullptr);
 }
 
 }  // namespace
 
-const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_exporter};
+std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs,
+                                             const ReadingTexts* texts) {
+    const std::string& name = given.value("--json");
+    const std::optional<TestType> chosen = chosen_test_type(given);
+    if (outputs.per_input)
+        return std::make_unique<JsonExporter>(in_folder(name, outputs.stem + ".json"), true, chosen, texts);
+    return std::make_unique<JsonExporter>(name, false, chosen, texts);
+}
+
+const ExportFormat kJsonFormat = {kJsonOptions, nullptr, make_json_format_exporter};
 
 }  // namespace dorvane

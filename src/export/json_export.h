@@ -16,6 +16,7 @@
 #include "envelope/envelope.h"
 #include "export/export_columns.h"
 #include "export/exporter.h"
+#include "export/reading_texts.h"
 #include "export/text_buffer.h"
 #include "records/input_warning.h"
 #include "records/run_error.h"
@@ -30,7 +31,9 @@ std::string json_prelude(const Run& run, const std::string& input_path,
 
 // Appends one test object, preceded by a comma unless it is the first; its
 // "summary" (summary.csv's records of the test) takes the test as of type.
-void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type);
+// The readings' values from texts when given (made of the test).
+void append_json_test(TextBuffer& out, const TestView& t, bool first, TestType type,
+                      const ReadingTexts* texts = nullptr);
 
 // The end of the tests array and what the end of the run adds: the general
 // data, layout and report option in force at the end, the test count and
@@ -44,8 +47,15 @@ std::string json_end_of_run(const Run& run, const Envelope& env);
 std::string json_outcome(const std::optional<RunError>& error, bool tests_open,
                          const InputWarnings* warnings = nullptr);
 
-// --json FILE: the document, written test by test; its status is written
-// last. Per input: FOLDER/<stem>.json, the folder made when missing.
+// The exporter of --json FILE: the document, written test by test; its
+// status is written last. Per input: FOLDER/<stem>.json, the folder made
+// when missing. texts: the reading values' texts, made for each test before
+// after_test (nullptr: written here).
+std::unique_ptr<Exporter> make_json_exporter(const FormatOptions& given, const RunOutputs& outputs,
+                                             const ReadingTexts* texts);
+
+// --json: the exporter above; with --csv the CSV format's exporter makes it
+// (both write the same reading values).
 extern const ExportFormat kJsonFormat;
 
 }  // namespace dorvane

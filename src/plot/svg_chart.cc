@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
+#include "decimal/fixed_point_text.h"
 #include "plot/fixed_text.h"
 
 namespace dorvane::plot {
@@ -34,8 +36,38 @@ constexpr double kRow = 14;          // a line of the legend or the notes
 constexpr double kCharWidth = 6.0;   // an average character of the font
 constexpr double kPixelLimit = 1e5;  // a wild value stays a short number, clipped away
 
-// Pixel coordinates to 0.01 px, the most of the chart's text.
-void append_px(std::string& out, double v) { append_fixed(out, std::clamp(v, -kPixelLimit, kPixelLimit), 2); }
+// Pixel coordinates to 0.01 px, the most of the chart's text: the text of
+// append_fixed(out, v, 2) within the limit, written at out (room kPxRoom)
+// for a v that is not NaN.
+constexpr size_t kPxRoom = 24;
+char* write_px(char* out, double v) {
+    char* end = decimal::write_two_decimals(out, std::clamp(v, -kPixelLimit, kPixelLimit));
+    if (end - out == 5 && std::memcmp(out, "-0.00", 5) == 0) {  // a negative that reads 0: no sign
+        std::memcpy(out, "0.00", 4);
+        return out + 4;
+    }
+    return end;
+}
+
+void append_px(std::string& out, double v) {
+    if (std::isnan(v)) return append_fixed(out, v, 2);
+    char text[kPxRoom];
+    out.append(text, write_px(text, v));
+}
+
+// A point of a line, "x,y", in one piece.
+void append_point(std::string& out, double x, double y) {
+    if (std::isnan(x) || std::isnan(y)) {
+        append_px(out, x);
+        out += ',';
+        append_px(out, y);
+        return;
+    }
+    char text[2 * kPxRoom];
+    char* p = write_px(text, x);
+    *p++ = ',';
+    out.append(text, write_px(p, y));
+}
 
 // A pixel coordinate among the pieces of put().
 struct Px {
@@ -301,7 +333,7 @@ void append_polylines(std::string& out, const Series& s, const Frame& f) {
             continue;
         }
         out += count ? std::string_view(" ") : kOpening;
-        put(out, Px{f.to_x(s.x[i])}, ",", Px{f.to_y(s.y[i])});
+        append_point(out, f.to_x(s.x[i]), f.to_y(s.y[i]));
         ++count;
     }
     flush();

@@ -36,7 +36,7 @@ void SvgFolder::write(const DrawnChart& c, bool of_test) {
     const std::string path = in_folder(folder_, c.id + ".svg");
     const bool in_series = of_test && path == next_in_series(series_);
     OutputFile file;
-    file.create(path, kSvgUnit, {.make_folders = true, .series = in_series ? series_ : -1});
+    file.create(path, kSvgUnit, {.make_folders = true, .series = in_series ? series_ : -1, .written_whole = true});
     std::string text = kXmlDeclaration;
     text += c.svg;
     file.put(text);

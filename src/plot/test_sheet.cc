@@ -151,7 +151,15 @@ std::string test_type_text(TestType type) {
 std::string html_test_sheet(const TestView& t, const TestFacts& f, const std::vector<DrawnChart>& charts) {
     const std::array<SummaryRow, 2> rows = {summary_row(t, Criterion::MaxDeviator, f.type),
                                             summary_row(t, Criterion::MaxStressRatio, f.type)};
-    std::string out = "<section class=\"test\" id=\"test-" + std::to_string(t.run.NTEST) + "\">\n";
+    // Room for the charts and the tables at once: the sheet is not moved
+    // as it grows.
+    size_t chart_bytes = 0;
+    for (const DrawnChart& c : charts) chart_bytes += c.svg.size();
+    std::string out;
+    out.reserve(chart_bytes + 16384);
+    out += "<section class=\"test\" id=\"test-";
+    out += std::to_string(t.run.NTEST);
+    out += "\">\n";
     out += identification(t, f);
     out += "<div class=\"halves\">\n" + specimen_table(rows[0].specimen) + shearing_table(t, f, rows[0]) + "</div>\n";
     out += failure_tables(f, rows);
@@ -161,7 +169,8 @@ std::string html_test_sheet(const TestView& t, const TestFacts& f, const std::ve
            "corrections are those of σ1.</p>\n";
     out += "<div class=\"charts\">\n";
     for (const DrawnChart& c : charts) out += c.svg;
-    return out + "</div>\n</section>\n";
+    out += "</div>\n</section>\n";
+    return out;
 }
 
 }  // namespace dorvane::plot

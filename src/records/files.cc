@@ -60,6 +60,12 @@ std::FILE* create_report_file(const std::string& name, NewFile how) { return cre
 
 namespace {
 
+// Notes a file just made among the run's files (the stop signals held).
+void note_made(const std::string& name, NewFile how) {
+    if (how.series >= 0) note_made_in_series(how.series);
+    else note_made_file(name);
+}
+
 // Makes the missing folders of a file's name, outermost first, each noted
 // as made by the run. One that cannot be made shows when the file is
 // created; a part of the name that is not a folder is refused here.
@@ -87,30 +93,50 @@ void make_folders_of(const std::string& name, int unit) {
 
 }  // namespace
 
+namespace {
+
+// O_EXCL: an existing file, folder or (dangling) link is never opened.
+int open_new(const std::string& name) { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+
+}  // namespace
+
 std::FILE* create_new_file(const std::string& name, int unit, NewFile how) {
-    const std::string path = absolute_name(name);
-    if (invalid_name(name)) throw RunError{43, unit, path};
-    if (how.make_folders) make_folders_of(name, unit);
-    // Made and noted at once: a stop signal never finds the file unnoted.
-    StopSignalsHeld held;
-    // O_EXCL: an existing file, folder or (dangling) link is never opened.
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        switch (errno) {
-            case EEXIST: case EISDIR: throw RunError{10, unit, path};
-            case ENOENT: case ENOTDIR: throw RunError{29, unit, path};
-            case EMFILE: case ENFILE: throw RunError{30, unit, path};
-            case ENAMETOOLONG: throw RunError{43, unit, path};
-            default: throw RunError{9, unit, path};
-        }
+    // The absolute name only for an error line: a run may make thousands of
+    // files (the charts), and each absolute name asks for the current folder.
+    auto path = [&name] { return absolute_name(name); };
+    if (invalid_name(name)) throw RunError{43, unit, path()};
+    int fd = -1;
+    if (how.make_folders) {
+        // Most files go into a folder that is there already (the charts of
+        // every test): tried at once; a failed try made nothing, and the
+        // folders are then looked at as for a file whose folder is missing.
+        StopSignalsHeld held;
+        fd = open_new(name);
+        if (fd >= 0) note_made(name, how);
     }
-    if (how.series >= 0) note_made_in_series(how.series);
-    else note_made_file(name);
+    if (fd < 0) {
+        if (how.make_folders) make_folders_of(name, unit);
+        // Made and noted at once: a stop signal never finds the file unnoted.
+        StopSignalsHeld held;
+        fd = open_new(name);
+        if (fd < 0) {
+            switch (errno) {
+                case EEXIST: case EISDIR: throw RunError{10, unit, path()};
+                case ENOENT: case ENOTDIR: throw RunError{29, unit, path()};
+                case EMFILE: case ENFILE: throw RunError{30, unit, path()};
+                case ENAMETOOLONG: throw RunError{43, unit, path()};
+                default: throw RunError{9, unit, path()};
+            }
+        }
+        note_made(name, how);
+    }
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
-        throw RunError{30, unit, path};
+        throw RunError{30, unit, path()};
     }
+    // Written in one piece: no buffer (nothing to allocate, one write).
+    if (how.written_whole) std::setvbuf(f, nullptr, _IONBF, 0);
     return f;
 }
 

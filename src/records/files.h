@@ -23,6 +23,8 @@ struct NewFile {
     // Noted as the next file of this series of made files (made_files.h),
     // not as a file of its own.
     int series = -1;
+    // Its whole text goes in one write: the stream gets no buffer.
+    bool written_whole = false;
 };
 
 // Creates the report file (unit 6); never opens an existing one. Errors: 43

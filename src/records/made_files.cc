@@ -47,9 +47,21 @@ bool series_name(const Made& s, long k, char* buf, size_t n) {
 
 }  // namespace
 
-StopSignalsHeld::StopSignalsHeld() : before_(os_signals::hold_stop_signals()) {}
+namespace {
 
-StopSignalsHeld::~StopSignalsHeld() { os_signals::restore_mask(before_); }
+// Holds of this thread in force: one held inside another (the note of a
+// file made while its making holds them) changes no mask.
+thread_local int holds = 0;
+
+}  // namespace
+
+StopSignalsHeld::StopSignalsHeld() {
+    if (holds++ == 0) before_ = os_signals::hold_stop_signals();
+}
+
+StopSignalsHeld::~StopSignalsHeld() {
+    if (--holds == 0) os_signals::restore_mask(before_);
+}
 
 void note_made_file(const std::string& path) {
     StopSignalsHeld held;

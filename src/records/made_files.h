@@ -23,7 +23,7 @@ public:
     StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 
 private:
-    sigset_t before_;
+    sigset_t before_{};  // the mask before the outermost hold of the thread
 };
 
 // Each call is made while the stop signals are held, right after the file

@@ -98,6 +98,26 @@ TEST(FixedPointText, RandomValuesAgreeWithSnprintf) {
             std::snprintf(what, sizeof what, "%a with %d decimals", v, decimals);
             ADD_FAILURE() << what << ": \"" << std::string(text, static_cast<size_t>(end - text)) << "\", snprintf \"" << expected << "\"";
         }
+        // The quicker way of two decimals, within its range.
+        if (std::abs(v) < 0x1p19) {
+            const std::string two = by_snprintf(v, 2);
+            end = write_two_decimals(text, v);
+            if (std::string(text, static_cast<size_t>(end - text)) != two) {
+                ++mismatches;
+                char what[64];
+                std::snprintf(what, sizeof what, "%a", v);
+                ADD_FAILURE() << what << ": \"" << std::string(text, static_cast<size_t>(end - text)) << "\", snprintf \"" << two << "\"";
+            }
+        }
+    }
+}
+
+// Two decimals at the edges of the quicker way's range and of its rounding.
+TEST(FixedPointText, TwoDecimalsAtTheEdges) {
+    for (double v : {0.0, -0.0, 0.005, 0.015, 0.125, 0.135, -0.001, -0.005, 5e-324, -5e-324, 99999.995, -100000.0,
+                     0x1p19 - 0x1p-33, -(0x1p19 - 0x1p-33), 268.605, 1e-3, 0.994999999999999995559107901}) {
+        char text[32];
+        EXPECT_EQ(std::string(text, write_two_decimals(text, v)), by_snprintf(v, 2)) << v;
     }
 }
 

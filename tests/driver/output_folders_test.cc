@@ -56,6 +56,8 @@ TEST(OutputFolders, ErrorLinesSayWhatIsWrongOnOneLine) {
     const Case cases[] = {
         {{"IN.DAT", "R.OUT", "--csv", "afile"},
          "dorvane: severe (29): @DIR@/afile is a file, not a folder, unit 7, file @DIR@/afile/readings.csv\n"},
+        {{"IN.DAT", "R.OUT", "--svg", "afile"},
+         "dorvane: severe (29): @DIR@/afile is a file, not a folder, unit 12, file @DIR@/afile/t1-deviator.svg\n"},
         {{"IN.DAT", "R.OUT", "--svg", "afile/sub"},
          "dorvane: severe (29): @DIR@/afile is a file, not a folder, unit 12, file @DIR@/afile/sub/t1-deviator.svg\n"},
         {{"IN.DAT", "--out-dir", "afile"},
