@@ -22,6 +22,8 @@ public:
     // for it (or the last stretch is passed on): with the two sides about
     // as fast, waking it at every slot put one of them to sleep and woke it
     // again for nearly every test, and each wake-up costs more than a slot.
+    // The writing side also looks again after a moment (a reading side
+    // waiting for its input would keep it from the tests already read).
     static constexpr size_t kWakeAfter = kSlots / 2;
 
     // Reading side: the next slot to fill, emptied, once one is free;

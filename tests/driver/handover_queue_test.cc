@@ -1,8 +1,9 @@
 // The hand-over queue between a run's two threads: every stretch reaches the
 // writing side once and in the order it was read, whichever side is slower
 // and however few stretches there are (a side that waits is woken only for
-// several slots at once, or for the last stretch), and a stop frees a
-// reading side that waits on a full queue.
+// several slots at once, or for the last stretch), also while the reading
+// side waits for its input, and a stop frees a reading side that waits on a
+// full queue.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -50,6 +51,29 @@ TEST(HandoverQueue, PassesEveryStretchOnceInOrder) {
             for (int i = 0; i < count; ++i) expected.push_back(std::to_string(i));
             EXPECT_EQ(pass_through(count, slow_reader), expected) << count << " stretches, slow reader " << slow_reader;
         }
+}
+
+// A reading side that waits for its input (a pipe) after a stretch: the
+// writing side takes that stretch meanwhile, not only once more follow.
+TEST(HandoverQueue, AStretchReachesTheWriterWhileTheReaderWaits) {
+    HandoverQueue queue;
+    std::atomic<int> taken = 0;
+    std::thread reading([&] {
+        queue.slot_to_fill();
+        queue.pass_on(false);
+        for (int waited = 0; taken == 0 && waited < 10000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(taken, 1) << "the writing side never took the stretch passed on";
+        queue.slot_to_fill()->last = true;
+        queue.pass_on(true);
+    });
+    for (bool last = false; !last;) {
+        last = queue.next_filled().last;
+        ++taken;
+        queue.free_written();
+    }
+    reading.join();
+    EXPECT_EQ(taken, 2);
 }
 
 TEST(HandoverQueue, StopFreesAReaderWaitingOnAFullQueue) {
