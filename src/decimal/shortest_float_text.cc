@@ -189,6 +189,23 @@ uint64_t integer_value(uint32_t bits) {
     return q >= 0 ? c << q : c >> -q;
 }
 
+// Whether the fixed form of n significant digits with scientific exponent e
+// is not longer than the scientific one (d[.ddd]e+XX, |e| < 100): then it
+// is the one written.
+inline bool fixed_form(int n, int e) {
+    const int scientific_length = n + (n > 1 ? 1 : 0) + 4;
+    const int fixed_length = e >= 0 ? (e >= n - 1 ? e + 1 : n + 1) : n + 1 - e;
+    return fixed_length <= scientific_length;
+}
+
+// The exponent of the scientific form, "e-XX" or "e+XX", at out; returns the end.
+inline char* write_exponent(char* out, int e) {
+    out[0] = 'e';
+    out[1] = e < 0 ? '-' : '+';
+    std::memcpy(out + 2, &kDigitPairs[static_cast<size_t>(2 * (e < 0 ? -e : e))], 2);
+    return out + 4;
+}
+
 // The layout of a decimal of nine digits (from 10^8 on), its digits
 // written into a buffer first; those of fewer digits, by far the most, are
 // laid out from one word (write_shortest_magnitude).
@@ -205,12 +222,10 @@ uint64_t integer_value(uint32_t bits) {
     const int n = 9 - trailing;
     const int e = d.exponent + trailing + n - 1;  // the exponent of the scientific form
 
-    // Fixed when not longer than scientific (d[.ddd]e+XX, |e| < 100). The
-    // pieces are copied eight bytes at a time: what is copied past the end
-    // is overwritten or lies past the text, in the room the caller gave.
-    const int scientific_length = n + (n > 1 ? 1 : 0) + 4;
-    const int fixed_length = e >= 0 ? (e >= n - 1 ? e + 1 : n + 1) : n + 1 - e;
-    if (fixed_length <= scientific_length) {
+    // Fixed or scientific, the shorter. The pieces are copied eight bytes at
+    // a time: what is copied past the end is overwritten or lies past the
+    // text, in the room the caller gave.
+    if (fixed_form(n, e)) {
         if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 8 digits on either side
             std::memcpy(out, digits, 8);
@@ -231,10 +246,7 @@ uint64_t integer_value(uint32_t bits) {
     } else {
         out += 1;
     }
-    out[0] = 'e';
-    out[1] = e < 0 ? '-' : '+';
-    std::memcpy(out + 2, &kDigitPairs[static_cast<size_t>(2 * (e < 0 ? -e : e))], 2);
-    return out + 4;
+    return write_exponent(out, e);
 }
 
 }  // namespace
@@ -265,12 +277,10 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
     const int n = 8 - leading - trailing;
     const int e = d.exponent + trailing + n - 1;  // the exponent of the scientific form
 
-    // Fixed when not longer than scientific (d[.ddd]e+XX, |e| < 100). The
-    // pieces are stored eight bytes at a time: what is stored past the end
-    // is overwritten or lies past the text, in the room the caller gave.
-    const int scientific_length = n + (n > 1 ? 1 : 0) + 4;
-    const int fixed_length = e >= 0 ? (e >= n - 1 ? e + 1 : n + 1) : n + 1 - e;
-    if (fixed_length <= scientific_length) {
+    // Fixed or scientific, the shorter. The pieces are stored eight bytes at
+    // a time: what is stored past the end is overwritten or lies past the
+    // text, in the room the caller gave.
+    if (fixed_form(n, e)) {
         if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 7 digits on either side
             store8(out, digits);
@@ -291,10 +301,7 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
     } else {
         out += 1;
     }
-    out[0] = 'e';
-    out[1] = e < 0 ? '-' : '+';
-    std::memcpy(out + 2, &kDigitPairs[static_cast<size_t>(2 * (e < 0 ? -e : e))], 2);
-    return out + 4;
+    return write_exponent(out, e);
 }
 
 void append_shortest_float(std::string& out, float v) {
