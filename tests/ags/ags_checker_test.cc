@@ -60,7 +60,7 @@ std::string complete_file() {
     const double edges[] = {0.0996, 9.96, 99500.0, 0.000123, 12345.0, 5.0, -0.000123, 0.995, 0.5, 2.5, -0.0, -0.004};
     for (size_t e = 0; e < std::size(edges); ++e) {
         KeyRow edge = keys.rows[0];
-        edge.keys.spec_ref = "E" + std::to_string(e + 1);
+        edge.keys.spec_ref = std::string("E").append(std::to_string(e + 1));
         tests.push_back(edge);
     }
     for (size_t n = 0; n < tests.size(); ++n) {

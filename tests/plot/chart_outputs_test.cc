@@ -133,7 +133,7 @@ TEST(ChartOutputs, TestChartsPlotTheirQuantitiesInSi) {
         std::vector<std::map<std::string, std::string>> readings;
         for (const auto& r : csv_records(slurp(s.dir / "csv" / "readings.csv")))
             if (r.at("test") == c.test) readings.push_back(r);
-        const std::string svg = slurp(s.dir / "svg" / ("t" + std::string(c.test) + "-" + c.chart + ".svg"));
+        const std::string svg = slurp(s.dir / "svg" / std::string("t").append(c.test).append("-").append(c.chart).append(".svg"));
         const Mapping m = mapping_at(svg, svg.find("class=\"plot\""));
         // The strain axis starts at 0 (test 3 of the CU series has a reading of -0.00004 %).
         EXPECT_EQ(m.x0, 0) << c.chart;
