@@ -2,8 +2,9 @@
 # make bench: builds the timing runs and prints the record engine's speed
 # beside snprintf and the Fortran runtime (gfortran, RC rounding), then a
 # whole run of the real program on a large generated input file, and the
-# run's goals as ratios of paired runs (plain report against cat, all
-# outputs against the plain report, peak memory at two sizes).
+# run's goals as ratios of paired runs (plain report against cat and
+# against the program before the work on its speed, all outputs against the
+# plain report, peak memory at two sizes).
 #   TESTS=10000 REPS=5 tools/bench.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +28,23 @@ fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANE_BENCH=ON -DDORVANE_WERROR=ON \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target dorvane dorvane_bench gen_standard_input >/dev/null
+
+# The program as it was before the work on its speed (one thread, stdio
+# writes), built the same way from the project's history, for the plain
+# report's speed-up. BEFORE_BIN names another program to pair with instead;
+# without the history (an unpacked release) that pair is left out.
+before_commit=d636fe8
+before=${BEFORE_BIN:-}
+if [ -z "$before" ] && git -C "$top" cat-file -e "$before_commit^{commit}" 2>/dev/null; then
+  if [ ! -x "$build/before/build/dorvane" ]; then
+    rm -rf "$build/before" && mkdir -p "$build/before/src"
+    git -C "$top" archive "$before_commit" | tar -x -C "$build/before/src"
+    cmake -S "$build/before/src" -B "$build/before/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build/before/build" -j "$jobs" --target dorvane >/dev/null
+  fi
+  before="$build/before/build/dorvane"
+fi
 
 echo "== machine"
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, $(uname -sr), load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -119,10 +137,18 @@ for n in $((tests / 10)) "$tests"; do
   : > "$work/pairs.txt"
   for _ in $(seq "$reps"); do
     rm -rf "$work"/OUT.REP "$work"/COPY.REP "$work"/ALL.REP "$work"/csv "$work"/svg "$work"/out.json "$work"/out.html
+    first="0 0 0"
+    if [ -n "$before" ]; then  # the same report, under the same name
+      first=$(measure stdout.txt "$before" IN.DAT OUT.REP)
+      mv "$work/OUT.REP" "$work/BEFORE.REP"
+    fi
     plain=$(measure stdout.txt "$build/dorvane" IN.DAT OUT.REP)
+    if [ -n "$before" ] && ! cmp -s "$work/BEFORE.REP" "$work/OUT.REP"; then
+      echo "the report differs from the one of $before" >&2; exit 1
+    fi
     copy=$(measure COPY.REP cat OUT.REP)
     all=$(measure stdout.txt "$build/dorvane" IN.DAT ALL.REP --csv csv --json out.json --html out.html --svg svg)
-    echo "$plain $copy $all" >> "$work/pairs.txt"
+    echo "$plain $copy $all $first" >> "$work/pairs.txt"
   done
   report_mb=$(stat -c %s "$work/OUT.REP" | awk '{ printf "%.1f", $1 / 1e6 }')
   printf '%6d tests (report %s MB):\n' "$n" "$report_mb"
@@ -130,9 +156,15 @@ for n in $((tests / 10)) "$tests"; do
     "$(awk '{ print $1 / $4 }' "$work/pairs.txt" | summary)"
   printf '  all four outputs / plain report, CPU time     %s   goal <= 4\n' \
     "$(awk '{ print $8 / $2 }' "$work/pairs.txt" | summary)"
+  if [ -n "$before" ]; then
+    printf '  plain report / the program before, wall time  %s   goal <= 0.5 (2 times faster)\n' \
+      "$(awk '{ print $1 / $10 }' "$work/pairs.txt" | summary)"
+  fi
   printf '  plain report: %s s wall, %s s CPU; cat %s s; all outputs %s s CPU\n' \
     "$(awk '{ print $1 }' "$work/pairs.txt" | summary)" "$(awk '{ print $2 }' "$work/pairs.txt" | summary)" \
     "$(awk '{ print $4 }' "$work/pairs.txt" | summary)" "$(awk '{ print $8 }' "$work/pairs.txt" | summary)"
+  [ -z "$before" ] || printf '  the program before: %s s wall, %s s CPU\n' \
+    "$(awk '{ print $10 }' "$work/pairs.txt" | summary)" "$(awk '{ print $11 }' "$work/pairs.txt" | summary)"
   peaks=$(awk '{ if ($3 > p) p = $3; if ($9 > a) a = $9 } END { print p, a }' "$work/pairs.txt")
   printf '  peak memory: plain %s MB, all outputs %s MB\n' \
     "$(echo "$peaks" | awk '{ printf "%.1f", $1 / 1024 }')" "$(echo "$peaks" | awk '{ printf "%.1f", $2 / 1024 }')"
