@@ -103,6 +103,50 @@ constexpr auto kPow10Above = [] {
 static_assert(kPow10Above[0 - kMinPower] == (uint64_t{1} << 62) + 1);
 static_assert(kPow10Above[1 - kMinPower] == (uint64_t{5} << 60) + 1);
 
+// The powers of ten of the usual case (below), 10^k for k from -31 to 46,
+// each as 10^k 2^(63 - floor_log2_pow10(k)) rounded up: 64 bits, exact for
+// the k from 0 to 27.
+constexpr int kMinCachedPower = -31;
+constexpr int kMaxCachedPower = 46;
+constexpr auto kPow10Ceil = [] {
+    std::array<uint64_t, kMaxCachedPower - kMinCachedPower + 1> table{};
+    Wide power;  // 10^k, k = 0, 1, ...
+    power.limb[0] = 1;
+    for (int k = 0; k <= kMaxCachedPower; ++k, power.times10()) {
+        uint64_t g = 0;  // the 64 leading bits
+        const int top = power.bit_length() - 1;
+        for (int i = top, n = 0; n < 64; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
+        bool below = false;  // a bit set below those
+        for (int i = top - 64; i >= 0; --i) below = below || power.bit(i);
+        table[static_cast<size_t>(k - kMinCachedPower)] = g + (below ? 1 : 0);
+    }
+    Wide divisor;  // 10^-k, k = -1, -2, ...
+    divisor.limb[0] = 1;
+    for (int k = -1; k >= kMinCachedPower; --k) {
+        divisor.times10();
+        // 2^m / 10^-k with m = 63 - floor_log2_pow10(k), a quotient of 64
+        // bits, one at a time from 2^(m-64), which is below the divisor;
+        // never exact (10^-k has the factor 5).
+        const int m = 63 - floor_log2_pow10(k);
+        Wide rest;
+        rest.limb[static_cast<size_t>((m - 64) / 32)] = 1u << ((m - 64) % 32);
+        uint64_t g = 0;
+        for (int n = 0; n < 64; ++n) {
+            rest.twice();
+            g <<= 1;
+            if (rest.at_least(divisor)) {
+                rest.subtract(divisor);
+                g |= 1;
+            }
+        }
+        table[static_cast<size_t>(k - kMinCachedPower)] = g + 1;
+    }
+    return table;
+}();
+static_assert(kPow10Ceil[0 - kMinCachedPower] == uint64_t{1} << 63);
+static_assert(kPow10Ceil[1 - kMinCachedPower] == uint64_t{5} << 61);
+static_assert(kPow10Ceil[-1 - kMinCachedPower] == 0xcccccccccccccccdu);
+
 constexpr int kMinExponent = -149;          // of the significand's last bit
 constexpr uint32_t kHiddenBit = 1u << 23;
 
@@ -120,10 +164,10 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
 
 // The shortest decimal in the rounding interval of c * 2^q, the nearest to
 // it when there are several, a tie to even (the method of R. Giulietti's
-// "The Schubfach way to render doubles", for 32-bit floats). Inlined into
-// the one caller: the call and its saved registers cost as much as a tenth
-// of the whole text.
-[[gnu::always_inline]] inline Decimal to_decimal(int q, uint32_t c) {
+// "The Schubfach way to render doubles", for 32-bit floats). Only the
+// powers of two come here (to_decimal_symmetric takes the rest), and they
+// are rare: out of line, so that the usual path saves fewer registers.
+[[gnu::noinline]] Decimal to_decimal(int q, uint32_t c) {
     const uint32_t out = c & 1u;  // an odd significand: the interval's bounds do not round back
     const uint64_t cb = uint64_t{c} << 2;
     const uint64_t cbr = cb + 2;
@@ -161,6 +205,59 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
     return {cmp < 0 || (cmp == 0 && (s & 1u) == 0) ? s : t, k};
 }
 
+// Bits of the product x * cache at and below the scaled value's units:
+// whether the units digit is odd, and whether the fraction is zero.
+struct UnitsParity {
+    bool odd;
+    bool integer;
+};
+inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
+    const uint64_t low = uint64_t{x} * cache;  // the product modulo 2^64
+    return {((low >> (64 - beta)) & 1) != 0, static_cast<uint32_t>(low >> (32 - beta)) == 0};
+}
+
+// The same decimal as to_decimal for every float but the powers of two
+// (their interval is not symmetric), from one product: the upper bound of
+// the rounding interval scaled to 10^-k units, the interval's width there
+// (from the power of ten alone), then a multiple of 100 units inside, else
+// the multiple of 10 nearest to the value, which needs the value's exact
+// units only in the rare case that a tie may be near.
+[[gnu::always_inline]] inline Decimal to_decimal_symmetric(int q, uint32_t c) {
+    const int minus_k = floor_log10_pow2(q) - 1;  // the scaled bound has 10 to 11 digits
+    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
+    const int beta = q + floor_log2_pow10(-minus_k);  // 3 to 6
+    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
+    const uint32_t two_c = c << 1;
+    const bool bounds_in = (c & 1u) == 0;  // an even significand: the bounds round back to it
+
+    const u128 upper = static_cast<u128>(uint64_t{(two_c | 1u) << beta}) * cache;
+    const uint32_t z = static_cast<uint32_t>(upper >> 64);
+    const bool z_integer = static_cast<uint32_t>(static_cast<uint64_t>(upper) >> 32) == 0;
+    uint32_t s = z / 100;
+    uint32_t r = z - 100 * s;
+    if (r < width) {
+        if (r != 0 || !z_integer || bounds_in) return {s, minus_k + 2};
+        --s;  // the upper bound itself, not inside
+        r = 100;
+    } else if (r == width) {
+        const UnitsParity lower = units_parity(two_c - 1, cache, beta);
+        if (lower.odd || (lower.integer && bounds_in)) return {s, minus_k + 2};
+    }
+    // The multiple of 10 units nearest to the value: its distance below
+    // the upper bound, approximately, then corrected by the exact units.
+    uint32_t dist = r - (width / 2) + 5;
+    const bool approx_odd = ((dist ^ 5u) & 1u) != 0;
+    const bool divisible = dist % 10 == 0;
+    dist /= 10;
+    uint32_t digits = s * 10 + dist;
+    if (divisible) {
+        const UnitsParity value = units_parity(two_c, cache, beta);
+        if (value.odd != approx_odd) --digits;
+        else if (value.integer && (digits & 1u) != 0) --digits;  // a tie: to even
+    }
+    return {digits, minus_k + 1};
+}
+
 // The shortest decimal of a finite, non-zero float (its sign aside); its
 // digits may end in zeros.
 [[gnu::always_inline]] inline Decimal shortest_decimal(uint32_t bits) {
@@ -172,11 +269,13 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
         const uint32_t c = kHiddenBit | fraction;
         if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
             d = {c >> -q, 0};  // a small integer is its own shortest decimal
+        } else if (fraction != 0 || biased == 1) {
+            d = to_decimal_symmetric(q, c);
         } else {
             d = to_decimal(q, c);
         }
     } else {
-        d = to_decimal(kMinExponent, fraction);
+        d = to_decimal_symmetric(kMinExponent, fraction);
     }
     return d;
 }
