@@ -288,6 +288,10 @@ uint64_t integer_value(uint32_t bits) {
     return q >= 0 ? c << q : c >> -q;
 }
 
+// The digits of an integer, out of line: the common path of the callers
+// below then saves fewer registers.
+[[gnu::noinline]] char* write_integer_digits(char* out, uint64_t x) { return write_integer(out, x); }
+
 // Whether the fixed form of n significant digits with scientific exponent e
 // is not longer than the scientific one (d[.ddd]e+XX, |e| < 100): then it
 // is the one written.
@@ -325,7 +329,7 @@ inline char* write_exponent(char* out, int e) {
     // a time: what is copied past the end is overwritten or lies past the
     // text, in the room the caller gave.
     if (fixed_form(n, e)) {
-        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= n - 1) return write_integer_digits(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 8 digits on either side
             std::memcpy(out, digits, 8);
             out[e + 1] = '.';
@@ -348,23 +352,8 @@ inline char* write_exponent(char* out, int e) {
     return write_exponent(out, e);
 }
 
-}  // namespace
-
-char* write_shortest_magnitude(char* out, uint32_t magnitude) {
-    if (magnitude >= 0x7f800000u) {
-        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
-        std::memcpy(out, word, 3);
-        return out + 3;
-    }
-    // Integers 1 to 99999 (below 2^17), common among readings: their
-    // digits, at most five, never longer than the scientific form.
-    const int biased = static_cast<int>(magnitude >> 23);
-    if (biased >= 127 && biased <= 143) {
-        const int shift = 150 - biased;  // the fraction bits below the units
-        const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
-        if ((c & ((1u << shift) - 1)) == 0 && (c >> shift) < 100000) return write_integer(out, c >> shift);
-    }
-    const Decimal d = shortest_decimal(magnitude);  // digits < 2^30
+// The text of d, the shortest decimal of magnitude.
+[[gnu::always_inline]] inline char* write_decimal(char* out, uint32_t magnitude, Decimal d) {
     if (d.digits >= 100000000) return write_nine_digits(out, magnitude, d);
     // At most eight digits, in characters in one word, the first in its
     // lowest byte: leading zeros shifted out, the n significant digits
@@ -380,7 +369,7 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
     // a time: what is stored past the end is overwritten or lies past the
     // text, in the room the caller gave.
     if (fixed_form(n, e)) {
-        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= n - 1) return write_integer_digits(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 7 digits on either side
             store8(out, digits);
             out[e + 1] = '.';
@@ -401,6 +390,36 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
         out += 1;
     }
     return write_exponent(out, e);
+}
+
+// Infinity, NaN, the subnormals and the powers of two: rare, out of line.
+[[gnu::noinline]] char* write_rare_magnitude(char* out, uint32_t magnitude) {
+    if (magnitude >= 0x7f800000u) {
+        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
+        std::memcpy(out, word, 3);
+        return out + 3;
+    }
+    return write_decimal(out, magnitude, shortest_decimal(magnitude));
+}
+
+}  // namespace
+
+char* write_shortest_magnitude(char* out, uint32_t magnitude) {
+    // Every call here is a tail call: the common path saves no registers.
+    const int biased = static_cast<int>(magnitude >> 23);
+    const uint32_t fraction = magnitude & 0x7fffffu;
+    if (biased == 0 || biased == 0xff || (fraction == 0 && biased != 1)) return write_rare_magnitude(out, magnitude);
+    const int q = biased - 150;
+    const uint32_t c = kHiddenBit | fraction;
+    if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
+        // An integer below 2^24 is its own shortest decimal; those below
+        // 100000, common among readings, are never longer than the
+        // scientific form.
+        const uint32_t integer = c >> -q;
+        if (integer < 100000) return write_integer_digits(out, integer);
+        return write_decimal(out, magnitude, {integer, 0});
+    }
+    return write_decimal(out, magnitude, to_decimal_symmetric(q, c));
 }
 
 void append_shortest_float(std::string& out, float v) {
