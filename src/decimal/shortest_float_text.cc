@@ -258,6 +258,31 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
     return {digits, minus_k + 1};
 }
 
+// The usual outcomes of to_decimal_symmetric, into d, without the cases
+// near a bound or a tie that need the exact units (false then): fewer
+// values kept at once, so that the caller saves no registers.
+[[gnu::always_inline]] inline bool usual_symmetric_decimal(int q, uint32_t c, Decimal& d) {
+    const int minus_k = floor_log10_pow2(q) - 1;
+    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
+    const int beta = q + floor_log2_pow10(-minus_k);
+    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
+    const uint32_t z = static_cast<uint32_t>((static_cast<u128>(uint64_t{((c << 1) | 1u) << beta}) * cache) >> 64);
+    const uint32_t s = z / 100;
+    const uint32_t r = z - 100 * s;
+    if (r != 0 && r < width) {
+        d = {s, minus_k + 2};
+        return true;
+    }
+    if (r > width) {
+        const uint32_t dist = r - (width / 2) + 5;
+        if (dist % 10 != 0) {
+            d = {s * 10 + dist / 10, minus_k + 1};
+            return true;
+        }
+    }
+    return false;
+}
+
 // The shortest decimal of a finite, non-zero float (its sign aside); its
 // digits may end in zeros.
 [[gnu::always_inline]] inline Decimal shortest_decimal(uint32_t bits) {
@@ -402,6 +427,13 @@ inline char* write_exponent(char* out, int e) {
     return write_decimal(out, magnitude, shortest_decimal(magnitude));
 }
 
+// A normal float that is not a power of two, whose decimal lies near a
+// bound or a tie of its interval.
+[[gnu::noinline]] char* write_near_bound_or_tie(char* out, uint32_t magnitude) {
+    const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
+    return write_decimal(out, magnitude, to_decimal_symmetric(static_cast<int>(magnitude >> 23) - 150, c));
+}
+
 }  // namespace
 
 char* write_shortest_magnitude(char* out, uint32_t magnitude) {
@@ -411,15 +443,18 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
     if (biased == 0 || biased == 0xff || (fraction == 0 && biased != 1)) return write_rare_magnitude(out, magnitude);
     const int q = biased - 150;
     const uint32_t c = kHiddenBit | fraction;
+    Decimal d;
     if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
         // An integer below 2^24 is its own shortest decimal; those below
         // 100000, common among readings, are never longer than the
         // scientific form.
         const uint32_t integer = c >> -q;
         if (integer < 100000) return write_integer_digits(out, integer);
-        return write_decimal(out, magnitude, {integer, 0});
+        d = {integer, 0};
+    } else if (!usual_symmetric_decimal(q, c, d)) {
+        return write_near_bound_or_tie(out, magnitude);
     }
-    return write_decimal(out, magnitude, to_decimal_symmetric(q, c));
+    return write_decimal(out, magnitude, d);
 }
 
 void append_shortest_float(std::string& out, float v) {
