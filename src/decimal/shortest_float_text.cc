@@ -317,6 +317,15 @@ uint64_t integer_value(uint32_t bits) {
 // below then saves fewer registers.
 [[gnu::noinline]] char* write_integer_digits(char* out, uint64_t x) { return write_integer(out, x); }
 
+// The digits of an integer from 1 to 99999999, all at once in one word, the
+// leading zeros shifted out; stores eight bytes, within the caller's room.
+[[gnu::noinline]] char* write_small_integer(char* out, uint32_t x) {
+    const uint64_t low = eight_digits(x);  // != 0: x > 0
+    const int leading = std::countr_zero(low) >> 3;
+    store8(out, (low | kEightZeros) >> (8 * leading));
+    return out + 8 - leading;
+}
+
 // Whether the fixed form of n significant digits with scientific exponent e
 // is not longer than the scientific one (d[.ddd]e+XX, |e| < 100): then it
 // is the one written.
@@ -449,7 +458,7 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
         // 100000, common among readings, are never longer than the
         // scientific form.
         const uint32_t integer = c >> -q;
-        if (integer < 100000) return write_integer_digits(out, integer);
+        if (integer < 100000) return write_small_integer(out, integer);
         d = {integer, 0};
     } else if (!usual_symmetric_decimal(q, c, d)) {
         return write_near_bound_or_tie(out, magnitude);
