@@ -223,7 +223,7 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
 // the multiple of 10 nearest to the value, which needs the value's exact
 // units only in the rare case that a tie may be near.
 [[gnu::always_inline]] inline Decimal to_decimal_symmetric(int q, uint32_t c) {
-    const int minus_k = floor_log10_pow2(q) - 1;  // the scaled bound has 10 to 11 digits
+    const int minus_k = floor_log10_pow2(q) - 1;  // the scaled bound below 2^32
     const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
     const int beta = q + floor_log2_pow10(-minus_k);  // 3 to 6
     const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
@@ -260,7 +260,7 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
 
 // The usual outcomes of to_decimal_symmetric, into d, without the cases
 // near a bound or a tie that need the exact units (false then): fewer
-// values kept at once, so that the caller saves no registers.
+// values kept at once, so that the caller saves few registers.
 [[gnu::always_inline]] inline bool usual_symmetric_decimal(int q, uint32_t c, Decimal& d) {
     const int minus_k = floor_log10_pow2(q) - 1;
     const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
@@ -446,7 +446,7 @@ inline char* write_exponent(char* out, int e) {
 }  // namespace
 
 char* write_shortest_magnitude(char* out, uint32_t magnitude) {
-    // Every call here is a tail call: the common path saves no registers.
+    // Every call here is a tail call: the common path saves few registers.
     const int biased = static_cast<int>(magnitude >> 23);
     const uint32_t fraction = magnitude & 0x7fffffu;
     if (biased == 0 || biased == 0xff || (fraction == 0 && biased != 1)) return write_rare_magnitude(out, magnitude);
