@@ -103,6 +103,50 @@ constexpr auto kPow10Above = [] {
 static_assert(kPow10Above[0 - kMinPower] == (uint64_t{1} << 62) + 1);
 static_assert(kPow10Above[1 - kMinPower] == (uint64_t{5} << 60) + 1);
 
+// The powers of ten of the usual case (below), 10^k for k from -31 to 46,
+// each as 10^k 2^(63 - floor_log2_pow10(k)) rounded up: 64 bits, exact for
+// the k from 0 to 27.
+constexpr int kMinCachedPower = -31;
+constexpr int kMaxCachedPower = 46;
+constexpr auto kPow10Ceil = [] {
+    std::array<uint64_t, kMaxCachedPower - kMinCachedPower + 1> table{};
+    Wide power;  // 10^k, k = 0, 1, ...
+    power.limb[0] = 1;
+    for (int k = 0; k <= kMaxCachedPower; ++k, power.times10()) {
+        uint64_t g = 0;  // the 64 leading bits
+        const int top = power.bit_length() - 1;
+        for (int i = top, n = 0; n < 64; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
+        bool below = false;  // a bit set below those
+        for (int i = top - 64; i >= 0; --i) below = below || power.bit(i);
+        table[static_cast<size_t>(k - kMinCachedPower)] = g + (below ? 1 : 0);
+    }
+    Wide divisor;  // 10^-k, k = -1, -2, ...
+    divisor.limb[0] = 1;
+    for (int k = -1; k >= kMinCachedPower; --k) {
+        divisor.times10();
+        // 2^m / 10^-k with m = 63 - floor_log2_pow10(k), a quotient of 64
+        // bits, one at a time from 2^(m-64), which is below the divisor;
+        // never exact (10^-k has the factor 5).
+        const int m = 63 - floor_log2_pow10(k);
+        Wide rest;
+        rest.limb[static_cast<size_t>((m - 64) / 32)] = 1u << ((m - 64) % 32);
+        uint64_t g = 0;
+        for (int n = 0; n < 64; ++n) {
+            rest.twice();
+            g <<= 1;
+            if (rest.at_least(divisor)) {
+                rest.subtract(divisor);
+                g |= 1;
+            }
+        }
+        table[static_cast<size_t>(k - kMinCachedPower)] = g + 1;
+    }
+    return table;
+}();
+static_assert(kPow10Ceil[0 - kMinCachedPower] == uint64_t{1} << 63);
+static_assert(kPow10Ceil[1 - kMinCachedPower] == uint64_t{5} << 61);
+static_assert(kPow10Ceil[-1 - kMinCachedPower] == 0xcccccccccccccccdu);
+
 constexpr int kMinExponent = -149;          // of the significand's last bit
 constexpr uint32_t kHiddenBit = 1u << 23;
 
@@ -120,10 +164,10 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
 
 // The shortest decimal in the rounding interval of c * 2^q, the nearest to
 // it when there are several, a tie to even (the method of R. Giulietti's
-// "The Schubfach way to render doubles", for 32-bit floats). Inlined into
-// the one caller: the call and its saved registers cost as much as a tenth
-// of the whole text.
-[[gnu::always_inline]] inline Decimal to_decimal(int q, uint32_t c) {
+// "The Schubfach way to render doubles", for 32-bit floats). Only the
+// powers of two come here (to_decimal_symmetric takes the rest), and they
+// are rare: out of line, so that the usual path saves fewer registers.
+[[gnu::noinline]] Decimal to_decimal(int q, uint32_t c) {
     const uint32_t out = c & 1u;  // an odd significand: the interval's bounds do not round back
     const uint64_t cb = uint64_t{c} << 2;
     const uint64_t cbr = cb + 2;
@@ -161,6 +205,84 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
     return {cmp < 0 || (cmp == 0 && (s & 1u) == 0) ? s : t, k};
 }
 
+// Bits of the product x * cache at and below the scaled value's units:
+// whether the units digit is odd, and whether the fraction is zero.
+struct UnitsParity {
+    bool odd;
+    bool integer;
+};
+inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
+    const uint64_t low = uint64_t{x} * cache;  // the product modulo 2^64
+    return {((low >> (64 - beta)) & 1) != 0, static_cast<uint32_t>(low >> (32 - beta)) == 0};
+}
+
+// The same decimal as to_decimal for every float but the powers of two
+// (their interval is not symmetric), from one product: the upper bound of
+// the rounding interval scaled to 10^-k units, the interval's width there
+// (from the power of ten alone), then a multiple of 100 units inside, else
+// the multiple of 10 nearest to the value, which needs the value's exact
+// units only in the rare case that a tie may be near.
+[[gnu::always_inline]] inline Decimal to_decimal_symmetric(int q, uint32_t c) {
+    const int minus_k = floor_log10_pow2(q) - 1;  // the scaled bound below 2^32
+    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
+    const int beta = q + floor_log2_pow10(-minus_k);  // 3 to 6
+    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
+    const uint32_t two_c = c << 1;
+    const bool bounds_in = (c & 1u) == 0;  // an even significand: the bounds round back to it
+
+    const u128 upper = static_cast<u128>(uint64_t{(two_c | 1u) << beta}) * cache;
+    const uint32_t z = static_cast<uint32_t>(upper >> 64);
+    const bool z_integer = static_cast<uint32_t>(static_cast<uint64_t>(upper) >> 32) == 0;
+    uint32_t s = z / 100;
+    uint32_t r = z - 100 * s;
+    if (r < width) {
+        if (r != 0 || !z_integer || bounds_in) return {s, minus_k + 2};
+        --s;  // the upper bound itself, not inside
+        r = 100;
+    } else if (r == width) {
+        const UnitsParity lower = units_parity(two_c - 1, cache, beta);
+        if (lower.odd || (lower.integer && bounds_in)) return {s, minus_k + 2};
+    }
+    // The multiple of 10 units nearest to the value: its distance below
+    // the upper bound, approximately, then corrected by the exact units.
+    uint32_t dist = r - (width / 2) + 5;
+    const bool approx_odd = ((dist ^ 5u) & 1u) != 0;
+    const bool divisible = dist % 10 == 0;
+    dist /= 10;
+    uint32_t digits = s * 10 + dist;
+    if (divisible) {
+        const UnitsParity value = units_parity(two_c, cache, beta);
+        if (value.odd != approx_odd) --digits;
+        else if (value.integer && (digits & 1u) != 0) --digits;  // a tie: to even
+    }
+    return {digits, minus_k + 1};
+}
+
+// The usual outcomes of to_decimal_symmetric, into d, without the cases
+// near a bound or a tie that need the exact units (false then): fewer
+// values kept at once, so that the caller saves few registers.
+[[gnu::always_inline]] inline bool usual_symmetric_decimal(int q, uint32_t c, Decimal& d) {
+    const int minus_k = floor_log10_pow2(q) - 1;
+    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
+    const int beta = q + floor_log2_pow10(-minus_k);
+    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
+    const uint32_t z = static_cast<uint32_t>((static_cast<u128>(uint64_t{((c << 1) | 1u) << beta}) * cache) >> 64);
+    const uint32_t s = z / 100;
+    const uint32_t r = z - 100 * s;
+    if (r != 0 && r < width) {
+        d = {s, minus_k + 2};
+        return true;
+    }
+    if (r > width) {
+        const uint32_t dist = r - (width / 2) + 5;
+        if (dist % 10 != 0) {
+            d = {s * 10 + dist / 10, minus_k + 1};
+            return true;
+        }
+    }
+    return false;
+}
+
 // The shortest decimal of a finite, non-zero float (its sign aside); its
 // digits may end in zeros.
 [[gnu::always_inline]] inline Decimal shortest_decimal(uint32_t bits) {
@@ -172,11 +294,13 @@ uint32_t scaled_to_odd(uint64_t g, uint64_t cp) {
         const uint32_t c = kHiddenBit | fraction;
         if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
             d = {c >> -q, 0};  // a small integer is its own shortest decimal
+        } else if (fraction != 0 || biased == 1) {
+            d = to_decimal_symmetric(q, c);
         } else {
             d = to_decimal(q, c);
         }
     } else {
-        d = to_decimal(kMinExponent, fraction);
+        d = to_decimal_symmetric(kMinExponent, fraction);
     }
     return d;
 }
@@ -187,6 +311,19 @@ uint64_t integer_value(uint32_t bits) {
     const uint64_t c = kHiddenBit | (bits & 0x7fffffu);
     const int q = biased - 150;
     return q >= 0 ? c << q : c >> -q;
+}
+
+// The digits of an integer, out of line: the common path of the callers
+// below then saves fewer registers.
+[[gnu::noinline]] char* write_integer_digits(char* out, uint64_t x) { return write_integer(out, x); }
+
+// The digits of an integer from 1 to 99999999, all at once in one word, the
+// leading zeros shifted out; stores eight bytes, within the caller's room.
+[[gnu::noinline]] char* write_small_integer(char* out, uint32_t x) {
+    const uint64_t low = eight_digits(x);  // != 0: x > 0
+    const int leading = std::countr_zero(low) >> 3;
+    store8(out, (low | kEightZeros) >> (8 * leading));
+    return out + 8 - leading;
 }
 
 // Whether the fixed form of n significant digits with scientific exponent e
@@ -226,7 +363,7 @@ inline char* write_exponent(char* out, int e) {
     // a time: what is copied past the end is overwritten or lies past the
     // text, in the room the caller gave.
     if (fixed_form(n, e)) {
-        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= n - 1) return write_integer_digits(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 8 digits on either side
             std::memcpy(out, digits, 8);
             out[e + 1] = '.';
@@ -249,23 +386,8 @@ inline char* write_exponent(char* out, int e) {
     return write_exponent(out, e);
 }
 
-}  // namespace
-
-char* write_shortest_magnitude(char* out, uint32_t magnitude) {
-    if (magnitude >= 0x7f800000u) {
-        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
-        std::memcpy(out, word, 3);
-        return out + 3;
-    }
-    // Integers 1 to 99999 (below 2^17), common among readings: their
-    // digits, at most five, never longer than the scientific form.
-    const int biased = static_cast<int>(magnitude >> 23);
-    if (biased >= 127 && biased <= 143) {
-        const int shift = 150 - biased;  // the fraction bits below the units
-        const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
-        if ((c & ((1u << shift) - 1)) == 0 && (c >> shift) < 100000) return write_integer(out, c >> shift);
-    }
-    const Decimal d = shortest_decimal(magnitude);  // digits < 2^30
+// The text of d, the shortest decimal of magnitude.
+[[gnu::always_inline]] inline char* write_decimal(char* out, uint32_t magnitude, Decimal d) {
     if (d.digits >= 100000000) return write_nine_digits(out, magnitude, d);
     // At most eight digits, in characters in one word, the first in its
     // lowest byte: leading zeros shifted out, the n significant digits
@@ -281,7 +403,7 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
     // a time: what is stored past the end is overwritten or lies past the
     // text, in the room the caller gave.
     if (fixed_form(n, e)) {
-        if (e >= n - 1) return write_integer(out, integer_value(magnitude));  // an integer: its exact digits
+        if (e >= n - 1) return write_integer_digits(out, integer_value(magnitude));  // an integer: its exact digits
         if (e >= 0) {  // ddd.ddd, at most 7 digits on either side
             store8(out, digits);
             out[e + 1] = '.';
@@ -302,6 +424,46 @@ char* write_shortest_magnitude(char* out, uint32_t magnitude) {
         out += 1;
     }
     return write_exponent(out, e);
+}
+
+// Infinity, NaN, the subnormals and the powers of two: rare, out of line.
+[[gnu::noinline]] char* write_rare_magnitude(char* out, uint32_t magnitude) {
+    if (magnitude >= 0x7f800000u) {
+        const char* word = magnitude == 0x7f800000u ? "inf" : "nan";
+        std::memcpy(out, word, 3);
+        return out + 3;
+    }
+    return write_decimal(out, magnitude, shortest_decimal(magnitude));
+}
+
+// A normal float that is not a power of two, whose decimal lies near a
+// bound or a tie of its interval.
+[[gnu::noinline]] char* write_near_bound_or_tie(char* out, uint32_t magnitude) {
+    const uint32_t c = kHiddenBit | (magnitude & 0x7fffffu);
+    return write_decimal(out, magnitude, to_decimal_symmetric(static_cast<int>(magnitude >> 23) - 150, c));
+}
+
+}  // namespace
+
+char* write_shortest_magnitude(char* out, uint32_t magnitude) {
+    // Every call here is a tail call: the common path saves few registers.
+    const int biased = static_cast<int>(magnitude >> 23);
+    const uint32_t fraction = magnitude & 0x7fffffu;
+    if (biased == 0 || biased == 0xff || (fraction == 0 && biased != 1)) return write_rare_magnitude(out, magnitude);
+    const int q = biased - 150;
+    const uint32_t c = kHiddenBit | fraction;
+    Decimal d;
+    if (q < 0 && q > -24 && (c & ((1u << -q) - 1)) == 0) {
+        // An integer below 2^24 is its own shortest decimal; those below
+        // 100000, common among readings, are never longer than the
+        // scientific form.
+        const uint32_t integer = c >> -q;
+        if (integer < 100000) return write_small_integer(out, integer);
+        d = {integer, 0};
+    } else if (!usual_symmetric_decimal(q, c, d)) {
+        return write_near_bound_or_tie(out, magnitude);
+    }
+    return write_decimal(out, magnitude, d);
 }
 
 void append_shortest_float(std::string& out, float v) {

@@ -18,17 +18,18 @@ namespace dorvane {
 
 // One field as CSV text (without the separator).
 void append_csv_field(TextBuffer& out, const Cell& c);
+// A stored real as a field, and its separator.
+inline void append_csv_real(TextBuffer& out, float f) {
+    char* p = out.room(decimal::kShortestFloatRoom + 1);
+    if (exportable(f)) p = decimal::write_shortest_float(p, f);
+    *p = ',';
+    out.advance_to(p + 1);
+}
 // One field and its separator; end_csv_record turns the last separator
 // into the record's end (CR LF). Inline: most fields are numbers, which go
 // straight to the number with its separator, not through the kinds.
 inline void append_csv_value(TextBuffer& out, const Cell& c) {
-    if (c.kind == Cell::Kind::Real) {
-        char* p = out.room(decimal::kShortestFloatRoom + 1);
-        if (exportable(c.f)) p = decimal::write_shortest_float(p, c.f);
-        *p = ',';
-        out.advance_to(p + 1);
-        return;
-    }
+    if (c.kind == Cell::Kind::Real) return append_csv_real(out, c.f);
     append_csv_field(out, c);
     out.push_back(',');
 }

@@ -77,7 +77,7 @@ struct Columns {
 
     Columns() {
         for (const Quantity& q : quantities())
-            if (q.scope == Scope::Reading) readings.push_back({q.column(), q.at_reading});
+            if (q.scope == Scope::Reading) readings.push_back({q.column(), q.at_reading, q.reading});
     }
 };
 

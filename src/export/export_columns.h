@@ -18,6 +18,9 @@ namespace dorvane {
 struct ReadingColumn {
     std::string name;
     Cell (*get)(const TestView&, int i);
+    // The array get reads a stored real from, when that is all it does:
+    // the texts of every reading are made from it without a call per value.
+    ReadingArray Readings::*array = nullptr;
 };
 
 // A column of tests.csv: one value per test.

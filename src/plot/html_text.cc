@@ -24,8 +24,15 @@ LabelledTable::LabelledTable(const std::string& caption, const std::string& css_
             "</caption>\n<colgroup><col class=\"label\"><col class=\"value\"><col class=\"unit\"></colgroup>\n") {}
 
 void LabelledTable::row(const std::string& label, const std::string& value, const std::string& unit) {
-    html_ += "<tr><td>" + esc(label) + "</td><td class=\"num\">" + value + "</td><td class=\"unit\">" + esc(unit) +
-             "</td></tr>\n";
+    // Appended piece by piece: joined with + first, each row made and
+    // freed a string for every piece.
+    html_ += "<tr><td>";
+    append_xml_text(html_, label);
+    html_ += "</td><td class=\"num\">";
+    html_ += value;
+    html_ += "</td><td class=\"unit\">";
+    append_xml_text(html_, unit);
+    html_ += "</td></tr>\n";
 }
 
 std::string LabelledTable::done() const { return html_ + "</table>\n"; }

@@ -131,7 +131,8 @@ void append_stroke(std::string& out, const Series& s, const std::string& colour)
 void text(std::string& out, double x, double y, std::string_view anchor, const std::string& body,
           std::string_view extra = "") {
     put(out, "<text x=\"", Px{x}, "\" y=\"", Px{y}, "\" text-anchor=\"", anchor, "\"", extra, ">");
-    put(out, xml_text(body), "</text>\n");
+    append_xml_text(out, body);
+    out += "</text>\n";
 }
 
 const std::string& colour_of(const Series& s) {
@@ -146,9 +147,23 @@ const std::vector<std::string>& palette() {
     return colours;
 }
 
-std::string xml_text(const std::string& s) {
-    std::string out;
+namespace {
+
+// ASCII that XML text takes as it is.
+bool plain_xml(unsigned char c) {
+    return (c >= 0x20 && c < 0x7f && c != '&' && c != '<' && c != '>' && c != '"') || c == '\t' || c == '\n';
+}
+
+}  // namespace
+
+void append_xml_text(std::string& out, std::string_view s) {
     for (size_t i = 0; i < s.size();) {
+        // A run of plain characters in one piece: most texts are nothing else.
+        size_t j = i;
+        while (j < s.size() && plain_xml(static_cast<unsigned char>(s[j]))) ++j;
+        out.append(s.data() + i, j - i);
+        i = j;
+        if (i == s.size()) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             if (c == '&') out += "&amp;";
@@ -181,6 +196,11 @@ std::string xml_text(const std::string& s) {
             ++i;
         }
     }
+}
+
+std::string xml_text(const std::string& s) {
+    std::string out;
+    append_xml_text(out, s);
     return out;
 }
 

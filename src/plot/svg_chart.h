@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/axis_scale.h"
@@ -61,6 +62,8 @@ const std::vector<std::string>& palette();
 // Text made safe inside XML: & < > " escaped, bytes that are no valid UTF-8
 // and control characters replaced by '?'.
 std::string xml_text(const std::string& s);
+// The same text appended to out.
+void append_xml_text(std::string& out, std::string_view s);
 
 // What a file of its own has before the <svg> element.
 inline constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plot/html_text.h"
+#include "plot/svg_chart.h"
 #include "specimen/layout_kind.h"
 
 namespace dorvane::plot {
@@ -115,26 +116,49 @@ std::string failure_tables(const TestFacts& f, const std::array<SummaryRow, 2>& 
     std::vector<const FailureRow*> shown_rows;
     for (const FailureRow& r : kFailureRows)
         if (shown(r, f)) shown_rows.push_back(&r);
+    // Appended piece by piece: joined with + first, each cell made and
+    // freed a string for every piece.
     std::string head = "<colgroup><col class=\"label\"><col class=\"unit\">";
     for (size_t k = 0; k < columns.size(); ++k) head += "<col>";
     head += "</colgroup>\n<tr><th>At failure</th><th>Unit</th>";
-    for (const Column& c : columns) head += "<th class=\"num\">" + esc(c.heading) + "</th>";
+    for (const Column& c : columns) {
+        head += "<th class=\"num\">";
+        append_xml_text(head, c.heading);
+        head += "</th>";
+    }
     head += "</tr>\n";
-    std::string out = "<div class=\"halves\">\n<table class=\"failure\">\n" + head + "<tr><td>Reading</td><td></td>";
-    for (const Column& c : columns) out += "<td class=\"num\">" + reading_text(c.reading) + "</td>";
+    std::string out = "<div class=\"halves\">\n<table class=\"failure\">\n";
+    out.reserve(4096);
+    out += head;
+    out += "<tr><td>Reading</td><td></td>";
+    for (const Column& c : columns) {
+        out += "<td class=\"num\">";
+        out += reading_text(c.reading);
+        out += "</td>";
+    }
     out += "</tr>\n";
     const size_t half = (shown_rows.size() + 2) / 2;  // the reading row comes first
     for (size_t k = 0; k < shown_rows.size(); ++k) {
-        if (k + 1 == half) out += "</table>\n<table class=\"failure\">\n" + head;
+        if (k + 1 == half) {
+            out += "</table>\n<table class=\"failure\">\n";
+            out += head;
+        }
         const FailureRow& r = *shown_rows[k];
-        out += "<tr><td>" + esc(r.label) + "</td><td class=\"unit\">" + esc(r.unit) + "</td>";
+        out += "<tr><td>";
+        append_xml_text(out, r.label);
+        out += "</td><td class=\"unit\">";
+        append_xml_text(out, r.unit);
+        out += "</td>";
         for (const Column& c : columns) {
             const double v = c.reading ? (c.at->*r.value).v : NAN;
-            out += "<td class=\"num\">" + num(v, r.decimals) + "</td>";
+            out += "<td class=\"num\">";
+            out += num(v, r.decimals);
+            out += "</td>";
         }
         out += "</tr>\n";
     }
-    return out + "</table>\n</div>\n";
+    out += "</table>\n</div>\n";
+    return out;
 }
 
 }  // namespace

@@ -700,11 +700,25 @@ std::string_view label_of(ReadingArray Readings::*reading) {
 Real in_si(const Quantity& q, Real value) { return unit_info(q.unit).si_factor * value; }
 
 ReadingSi reading_si(const TestView& t, int i) {
-    static const std::vector<const Quantity*> si = quantities_of(Scope::SiReading);
+    // Each column's factor looked up once: this runs for every reading.
+    struct SiColumn {
+        const Quantity* q;
+        float si_factor;
+    };
+    static const std::vector<SiColumn> si = [] {
+        std::vector<SiColumn> columns;
+        for (const Quantity* q : quantities_of(Scope::SiReading)) columns.push_back({q, unit_info(q->unit).si_factor});
+        return columns;
+    }();
     ReadingSi out;
-    const bool held = i >= 1 && i <= reading_rows(t.sp.NREAD);
-    for (const Quantity* q : si)
-        out.*q->si_reading = held ? in_si(*q, q->at_reading(t, i).f) : Real(std::numeric_limits<float>::quiet_NaN());
+    if (i < 1 || i > reading_rows(t.sp.NREAD)) {
+        for (const SiColumn& c : si) out.*c.q->si_reading = Real(std::numeric_limits<float>::quiet_NaN());
+        return out;
+    }
+    for (const SiColumn& c : si) {
+        const Real value = c.q->at_reading(t, i).f;
+        out.*c.q->si_reading = c.si_factor * value;  // as in_si
+    }
     return out;
 }
 

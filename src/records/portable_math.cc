@@ -582,7 +582,23 @@ double log10(double x) {
 }
 
 // The special cases as C99 gives them.
+namespace {
+
+// 10^n for n from -22 to 22, the nearest doubles (exact from 10^0 on):
+// the bits the evaluation gives, without its cost. The charts take these
+// for their tick steps and decimals, thousands of times per run.
+constexpr double kPowersOfTen[] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
+constexpr int kLeastTabledPower = -22;
+static_assert(std::size(kPowersOfTen) == 45);
+
+}  // namespace
+
 double pow(double x, double y) {
+    if (x == 10 && y >= kLeastTabledPower && y <= -kLeastTabledPower && std::floor(y) == y)
+        return kPowersOfTen[static_cast<int>(y) - kLeastTabledPower];
     if (y == 0 || x == 1) return 1;
     if (std::isnan(x) || std::isnan(y)) return kNaN;
     const double ax = std::fabs(x);

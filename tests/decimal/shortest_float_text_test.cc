@@ -67,6 +67,31 @@ TEST(ShortestFloatText, EdgeCases) {
     }
 }
 
+// The rare turns of the conversion: a decimal on a bound of the rounding
+// interval, and one next to a tie between two neighbours.
+TEST(ShortestFloatText, BoundsAndTies) {
+    const struct {
+        uint32_t bits;
+        const char* text;
+    } cases[] = {
+        {0x4c000009u, "33554468"},        // the upper bound, excluded (odd significand)
+        {0x4c000013u, "33554508"},
+        {0x00801d75u, "1.176551e-38"},    // on the width of the interval: the lower bound decides
+        {0x0080009bu, "1.1755161e-38"},   // the same, one digit more
+        {0x008010d2u, "1.1760977e-38"},   // the approximate nearest digit one too high
+        {0x3b200000u, "0.0024414062"},    // an exact tie: to even
+        {0x3ac00000u, "0.0014648438"},    // an exact tie, already even
+        {0x3b600000u, "0.0034179688"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float v = std::bit_cast<float>(c.bits);
+        EXPECT_EQ(by_to_chars(v), c.text) << "the table itself is off";
+        EXPECT_EQ(shortest(v), c.text);
+        EXPECT_EQ(shortest(-v), std::string("-") + c.text);
+    }
+}
+
 TEST(ShortestFloatText, AgreesWithToChars) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
     constexpr uint32_t kRandom = 300000;  // the sanitizer build: a sample

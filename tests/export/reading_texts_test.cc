@@ -2,10 +2,13 @@
 // document: both write what they write from the values themselves.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "export/csv_export.h"
+#include "export/export_columns.h"
 #include "export/json_export.h"
 #include "export/reading_texts.h"
 
@@ -48,6 +51,28 @@ TEST(ReadingTexts, GiveTheSameRowsAndTestObjects) {
     append_json_test(shared, t, false, TestType::CU, &texts);
     EXPECT_EQ(shared.view(), own.view());
     EXPECT_NE(own.view().find("\"DAY_d\":null"), std::string_view::npos);
+}
+
+// The texts read a column's array directly where it names one: its getter
+// must give nothing else than the stored value.
+TEST(ReadingTexts, ColumnArraysHoldWhatTheGettersGive) {
+    dorvane::Run run;
+    Specimen sp;
+    sp.NREAD = 2;
+    Readings rd;
+    int direct = 0;
+    float next = 1.5f;
+    for (const ReadingColumn& c : reading_columns())
+        if (c.array) (rd.*c.array)[2] = Real(next += 1.0f);
+    const TestView t{run, sp, rd};
+    for (const ReadingColumn& c : reading_columns()) {
+        if (!c.array) continue;
+        ++direct;
+        const Cell cell = c.get(t, 2);
+        EXPECT_EQ(cell.kind, Cell::Kind::Real) << c.name;
+        EXPECT_EQ(std::bit_cast<uint32_t>(cell.f), std::bit_cast<uint32_t>((rd.*c.array)[2].v)) << c.name;
+    }
+    EXPECT_GT(direct, 0);
 }
 
 }  // namespace

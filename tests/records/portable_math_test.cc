@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "records/portable_math.h"
 #include "platform/std_compat.h"
@@ -71,6 +73,14 @@ TEST(PortableMath, ExactCases) {
         EXPECT_EQ(math::pow(10, n), p) << n;
         EXPECT_EQ(math::log10(p), n) << n;
     }
+    // Negative powers of ten are the nearest doubles, those of the decimal
+    // literals (strtod rounds correctly), tabled or not.
+    for (int n = -30; n < 0; ++n) {
+        const std::string literal = "1e" + std::to_string(n);
+        EXPECT_EQ(math::pow(10, n), std::strtod(literal.c_str(), nullptr)) << n;
+    }
+    EXPECT_EQ(math::pow(10, 0.5), std::sqrt(10.0));
+    EXPECT_EQ(math::pow(-10, 3), -1000);
     EXPECT_EQ(math::pow(2, 0.5), std::sqrt(2.0));
     EXPECT_EQ(math::exp(0), 1);
     EXPECT_EQ(math::log(1), 0);
