@@ -581,7 +581,6 @@ double log10(double x) {
     return (log_dd(x) * kInvLn10).hi;
 }
 
-// The special cases as C99 gives them.
 namespace {
 
 // 10^n for n from -22 to 22, the nearest doubles (exact from 10^0 on):
@@ -599,6 +598,7 @@ static_assert(std::size(kPowersOfTen) == 45);
 double pow(double x, double y) {
     if (x == 10 && y >= kLeastTabledPower && y <= -kLeastTabledPower && std::floor(y) == y)
         return kPowersOfTen[static_cast<int>(y) - kLeastTabledPower];
+    // The special cases as C99 gives them.
     if (y == 0 || x == 1) return 1;
     if (std::isnan(x) || std::isnan(y)) return kNaN;
     const double ax = std::fabs(x);
