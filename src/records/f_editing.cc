@@ -461,6 +461,10 @@ inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t
 }
 #endif
 
+// Fifteen blanks and the sign: a blank, or a minus.
+constexpr char kBlanksThenSign[2][16] = {{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                                         {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '-'}};
+
 // One field of a row, scaled already, as lay_out_row_field lays it out.
 [[gnu::always_inline]] inline void lay_out_scaled_field(char* line, const FField& field, float v, uint64_t digits,
                                                         int usual, int negative) {
@@ -475,10 +479,9 @@ inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t
     const PointWord& pw = kPointWords[static_cast<size_t>(d)];
     store8(end - 9, ascii);
     store8(end - 8, ((ascii >> 8) & pw.before) | (ascii & pw.after) | pw.point);
-    char* start = end - (shown + 1);
-    store8(start - 8, kEightBlanks);
-    store8(start - 16, kEightBlanks);
-    start[-1] = static_cast<char>(' ' + minus * ('-' - ' '));
+    // Blanks over the leading zeros and the rest of the field, the last of
+    // them the sign: one store of sixteen.
+    std::memcpy(end - (shown + 1) - 16, kBlanksThenSign[minus], 16);
 }
 
 // The longest row whose fields are all scaled before any is laid out.
