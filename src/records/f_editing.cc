@@ -278,9 +278,10 @@ void edit_f_output_ending_at(char* end, float v, int w, int d) {
 
 namespace {
 
-// The row editing takes its fields two at a time: both scaled and rounded
-// together, the digits of both taken in one pass, then each laid out by
-// itself with the constants of its number of decimals from tables.
+// The row editing scales and rounds its fields four at a time, or, in a row
+// too long to scale all of it ahead, two at a time: the digits of all of
+// them taken in one pass, then each laid out by itself with the constants
+// of its number of decimals from tables.
 
 // 10^d for the scaling, for every d a field can hold: not-a-number past 7
 // decimals, so that such a field fails the test of the usual field.
