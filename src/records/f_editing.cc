@@ -278,9 +278,10 @@ void edit_f_output_ending_at(char* end, float v, int w, int d) {
 
 namespace {
 
-// The row editing takes its fields two at a time: both scaled and rounded
-// together, the digits of both taken in one pass, then each laid out by
-// itself with the constants of its number of decimals from tables.
+// The row editing scales and rounds its fields four at a time, or, in a row
+// too long to scale all of it ahead, two at a time: the digits of all of
+// them taken in one pass, then each laid out by itself with the constants
+// of its number of decimals from tables.
 
 // 10^d for the scaling, for every d a field can hold: not-a-number past 7
 // decimals, so that such a field fails the test of the usual field.
@@ -394,18 +395,144 @@ inline ScaledPair scale_pair(const float* values, int d0, int d1) {
     lay_out_row_field(line + fields[0].end, values[0], fields[0].width, fields[0].decimals, pair, 0);
 }
 
+// Four fields of a row scaled and rounded as edit_f_usual does it: the
+// digits of each q, as eight_digits gives them, into digits[0..3]; whether
+// each is usual and negative, one bit a field (bits 0 to 3).
+struct ScaledQuad {
+    int usual;
+    int negative;
+};
+
+#if defined(__SSE2__)
+// The pair's steps over four lanes: the scaling in two registers of two
+// doubles, the split by 10^4 in two multiplications of two lanes each, then
+// the split by 100 and by 10 of all eight halves in one register.
+inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t* digits) {
+    const __m128 v = _mm_loadu_ps(values);
+    const __m128d abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128d scaled_01 =
+        _mm_add_pd(_mm_mul_pd(_mm_and_pd(_mm_cvtps_pd(v), abs_mask),
+                              _mm_setr_pd(kRowScale[fields[0].decimals], kRowScale[fields[1].decimals])),
+                   half);
+    const __m128d scaled_23 =
+        _mm_add_pd(_mm_mul_pd(_mm_and_pd(_mm_cvtps_pd(_mm_movehl_ps(v, v)), abs_mask),
+                              _mm_setr_pd(kRowScale[fields[2].decimals], kRowScale[fields[3].decimals])),
+                   half);
+    const __m128d limit = _mm_set1_pd(1e8);
+    const int usual =
+        _mm_movemask_pd(_mm_cmplt_pd(scaled_01, limit)) | _mm_movemask_pd(_mm_cmplt_pd(scaled_23, limit)) << 2;
+    const __m128i x = _mm_unpacklo_epi64(_mm_cvttpd_epi32(scaled_01), _mm_cvttpd_epi32(scaled_23));
+    const __m128i magic = _mm_set1_epi32(static_cast<int>(0xd1b71759u));
+    const __m128i high_02 = _mm_srli_epi64(_mm_mul_epu32(x, magic), 45);
+    const __m128i high_13 = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), magic), 45);
+    const __m128i high = _mm_or_si128(high_02, _mm_slli_epi64(high_13, 32));  // q / 10^4, one 32-bit lane each
+    // high * 10^4 from the low 16 bits of each lane (high < 10^4 in a usual lane)
+    const __m128i low = _mm_sub_epi32(x, _mm_madd_epi16(high, _mm_set1_epi32(10000)));
+    const __m128i quads = _mm_packs_epi32(_mm_unpacklo_epi32(high, low), _mm_unpackhi_epi32(high, low));
+    __m128i hundred = _mm_set1_epi16(100);
+    __m128i ten = _mm_set1_epi16(10);
+    asm("" : "+x"(hundred), "+x"(ten));  // see scale_pair
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi16(10486)), 4);
+    const __m128i rest = _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, hundred));
+    const __m128i tenth = _mm_set1_epi16(6554);  // lane / 10 for lane < 100
+    const __m128i pairs_01 = _mm_unpacklo_epi16(hundreds, rest);
+    const __m128i pairs_23 = _mm_unpackhi_epi16(hundreds, rest);
+    const __m128i tens_01 = _mm_mulhi_epu16(pairs_01, tenth);
+    const __m128i tens_23 = _mm_mulhi_epu16(pairs_23, tenth);
+    const __m128i units_01 = _mm_sub_epi16(pairs_01, _mm_mullo_epi16(tens_01, ten));
+    const __m128i units_23 = _mm_sub_epi16(pairs_23, _mm_mullo_epi16(tens_23, ten));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digits), _mm_or_si128(tens_01, _mm_slli_epi16(units_01, 8)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digits + 2), _mm_or_si128(tens_23, _mm_slli_epi16(units_23, 8)));
+    return {usual, _mm_movemask_ps(v)};
+}
+#else
+inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t* digits) {
+    ScaledQuad quad{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const double scaled = std::fabs(static_cast<double>(values[i])) * kRowScale[fields[i].decimals] + 0.5;
+        digits[i] = 0;
+        if (scaled < 1e8) {
+            digits[i] = eight_digits(static_cast<uint32_t>(static_cast<int32_t>(scaled)));
+            quad.usual |= 1 << i;
+        }
+        quad.negative |= static_cast<int>(std::signbit(values[i])) << i;
+    }
+    return quad;
+}
+#endif
+
+// Fifteen blanks and the sign: a blank, or a minus.
+constexpr char kBlanksThenSign[2][16] = {{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                                         {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '-'}};
+
+// One field of a row, scaled already, as lay_out_row_field lays it out.
+[[gnu::always_inline]] inline void lay_out_scaled_field(char* line, const FField& field, float v, uint64_t digits,
+                                                        int usual, int negative) {
+    char* const end = line + field.end;
+    const int w = field.width;
+    const int d = field.decimals;
+    const int significant = 8 - (std::countr_zero(digits | uint64_t{1} << 63) >> 3);
+    const int minus = negative & static_cast<int>(digits != 0);
+    const int shown = std::max(significant, d + 1);
+    if (usual == 0 || shown + 1 + minus > w) return edit_f_output_general(end - w, v, w, d);
+    const uint64_t ascii = digits | kEightZeros;
+    const PointWord& pw = kPointWords[static_cast<size_t>(d)];
+    store8(end - 9, ascii);
+    store8(end - 8, ((ascii >> 8) & pw.before) | (ascii & pw.after) | pw.point);
+    // Blanks over the leading zeros and the rest of the field, the last of
+    // them the sign: one store of sixteen.
+    std::memcpy(end - (shown + 1) - 16, kBlanksThenSign[minus], 16);
+}
+
+// The longest row whose fields are all scaled before any is laid out.
+constexpr size_t kScaledAhead = 64;
+
 }  // namespace
 
-// A row of F fields, two at a time from the last, so that each is still
-// edited after the field behind it.
+// A row of F fields. All are scaled first, four at a time, in a loop of its
+// own: the scaling is a long chain of dependent steps, and with the layout's
+// stores out of the way the chains of several groups overlap. Then they are
+// laid out from the last to the first, so that each is still edited after
+// the field behind it.
 void edit_f_fields(char* line, const FField* fields, const float* values, size_t n) {
-    size_t k = n;
-    for (; k >= 2; k -= 2) edit_row_pair(line, fields + k - 2, values + k - 2);
-    if (k == 1) {  // the first field alone: twice
-        const FField twice[2] = {fields[0], fields[0]};
-        const float values_twice[2] = {values[0], values[0]};
-        edit_row_pair(line, twice, values_twice);
+    if (n > kScaledAhead) {
+        size_t k = n;
+        for (; k >= 2; k -= 2) edit_row_pair(line, fields + k - 2, values + k - 2);
+        if (k == 1) {  // the first field alone: twice
+            const FField twice[2] = {fields[0], fields[0]};
+            const float values_twice[2] = {values[0], values[0]};
+            edit_row_pair(line, twice, values_twice);
+        }
+        return;
     }
+    uint64_t digits[kScaledAhead + 3];  // room for a last group of four
+    uint64_t usual = 0;
+    uint64_t negative = 0;
+    size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const ScaledQuad quad = scale_quad(values + k, fields + k, digits + k);
+        usual |= static_cast<uint64_t>(quad.usual) << k;
+        negative |= static_cast<uint64_t>(quad.negative) << k;
+    }
+    if (const size_t left = n - k; left != 0) {  // the last one to three, in a group filled up with zeros
+        float rest_values[4] = {values[k], 0.0f, 0.0f, 0.0f};
+        FField rest_fields[4] = {fields[k], {}, {}, {}};
+        if (left > 1) {
+            rest_values[1] = values[k + 1];
+            rest_fields[1] = fields[k + 1];
+        }
+        if (left > 2) {
+            rest_values[2] = values[k + 2];
+            rest_fields[2] = fields[k + 2];
+        }
+        const ScaledQuad quad = scale_quad(rest_values, rest_fields, digits + k);
+        usual |= static_cast<uint64_t>(quad.usual) << k;
+        negative |= static_cast<uint64_t>(quad.negative) << k;
+    }
+    for (size_t i = n; i-- > 0;)
+        lay_out_scaled_field(line, fields[i], values[i], digits[i], static_cast<int>((usual >> i) & 1),
+                             static_cast<int>((negative >> i) & 1));
 }
 
 // One field on its own: the general editing, which keeps to its w

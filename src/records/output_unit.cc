@@ -125,10 +125,23 @@ void OutputUnit::write_reals_as_items(const Layout& layout, std::span<const floa
 // The fields lie side by side, so the text after the last one is all the
 // record has besides them.
 void OutputUnit::write_f_row(const FixedRecord& record, const float* values) {
-    char buffer[kFieldSlack + Writer::kLine + 2];
-    char* line = buffer + kFieldSlack;
     const size_t length = record.text.size();
     const size_t tail = static_cast<size_t>(record.f_fields.back().end);
+    if (!memory_ && block_used_ >= kFieldSlack && length + 2 <= kBlock - block_used_) {
+        // Room for the whole record in the block: edited where it goes, with
+        // the bytes the editing may write over before it kept and put back.
+        char* line = block_.get() + block_used_;
+        char kept[kFieldSlack];
+        std::memcpy(kept, line - kFieldSlack, kFieldSlack);
+        if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
+        std::memcpy(line + length, "\r\n", 2);
+        edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());
+        std::memcpy(line - kFieldSlack, kept, kFieldSlack);
+        block_used_ += length + 2;
+        return;
+    }
+    char buffer[kFieldSlack + Writer::kLine + 2];
+    char* line = buffer + kFieldSlack;
     if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
     std::memcpy(line + length, "\r\n", 2);
     edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());

@@ -306,7 +306,8 @@ TEST(FOutputReference, RowsOfFieldsAgreeFieldByField) {
     Rng rng(20261213u);
     int mismatches = 0;
     for (int row = 0; row < kRows && mismatches < kMaxReported; ++row) {
-        const int n = uniform_int(rng, 1, 12);
+        // Now and then a row longer than the editing scales ahead in one go.
+        const int n = row % 64 == 0 ? uniform_int(rng, 60, 70) : uniform_int(rng, 1, 20);
         std::vector<FField> fields;
         std::vector<float> values;
         std::string expected;

@@ -128,7 +128,9 @@ TEST(Write, LayoutRules) {
 
 // Records written to a file go out in whole blocks, a record that crosses
 // the end of a block split between two: the file holds what memory holds,
-// also through a stream without a file descriptor.
+// also through a stream without a file descriptor. Rows of F fields alone
+// are edited in the block itself, where their editing must leave the
+// record before them as it was.
 TEST(Write, ToFileInBlocks) {
     std::FILE* f = std::tmpfile();
     char* stream_text = nullptr;
@@ -145,6 +147,8 @@ TEST(Write, ToFileInBlocks) {
         for (int i = 0; i < 3000; ++i) {
             for (OutputUnit* unit : {&to_memory, &to_file, &to_stream}) {
                 unit->write("(F7.2, F9.1, I6, ' END')", {Real(i * 0.25f), Real(-i * 1.5f), i});
+                const float row[] = {-i * 0.125f, i * 1e4f, 0.5f - i};
+                unit->write_reals(layout_of("(F7.2, F9.1, F4.1)"), row);
                 if (i == 1000) unit->write("(A)", {wide});
             }
         }
