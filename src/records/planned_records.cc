@@ -69,21 +69,51 @@ bool plan_field(const PaddedRecord& r, int first, int w, int d, FieldPlan& plan)
     return true;
 }
 
+namespace {
+
+// Sixteen columns with every digit read as '0', in the vector registers
+// where there are any.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+Bytes digits_as_zeros(const char* p) {
+    Bytes x;
+    std::memcpy(&x, p, 16);
+    const Bytes digits = reinterpret_cast<Bytes>(static_cast<Bytes>(x - '0') < 10);  // 0xff over each digit
+    return x & ~(digits & 0x0f);                                                     // '0'..'9' -> '0'
+}
+
+}  // namespace
+
 RecordShape::RecordShape(const PaddedRecord& r) : words{}, length(r.length), hash(r.length) {
-    // Sixteen columns at a time, in the vector registers where there are any.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
     for (size_t k = 0; 8 * k < length; k += 2) {
-        Bytes x;
-        std::memcpy(&x, r.text + 8 * k, 16);
-        const Bytes digits = reinterpret_cast<Bytes>(static_cast<Bytes>(x - '0') < 10);  // 0xff over each digit
-        x &= ~(digits & 0x0f);                                                           // '0'..'9' -> '0'
+        const Bytes x = digits_as_zeros(r.text + 8 * k);
         std::memcpy(&words[k], &x, 16);
         hash = (hash ^ words[k]) * 0x9e3779b97f4a7c15;
         hash = (hash ^ words[k + 1]) * 0x9e3779b97f4a7c15;
     }
 }
 
+bool RecordShape::matches(const PaddedRecord& r) const {
+    if (length != r.length) return false;
+    Bytes differ{};
+    for (size_t k = 0; 8 * k < length; k += 2) {
+        Bytes kept;
+        std::memcpy(&kept, &words[k], 16);
+        differ |= digits_as_zeros(r.text + 8 * k) ^ kept;
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &differ, 16);
+    return (halves[0] | halves[1]) == 0;
+}
+
 const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord& r) {
+    // A block of readings mostly repeats the shape of the record before.
+    if (last_ != kNone) {
+        RecordPlan& p = plans_[last_];
+        if (p.layout == &layout && p.shape.matches(r)) {
+            if (!p.planned) plan_fields(p, layout, r);
+            return p;
+        }
+    }
     const RecordShape shape(r);
     uint16_t& slot = index_[shape.hash >> (64 - kIndexBits)];
     if (slot != 0) {
@@ -92,6 +122,7 @@ const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord&
             // The fields are planned when the shape comes back: a shape met
             // once costs only its number.
             if (!p.planned) plan_fields(p, layout, r);
+            last_ = slot - 1u;
             return p;
         }
     }
@@ -109,6 +140,7 @@ const RecordPlan& RecordPlans::plan_of(const Layout& layout, const PaddedRecord&
     plan.id = ++shapes_;
     plan.planned = false;
     plan.usable = false;
+    last_ = at;
     return plan;
 }
 

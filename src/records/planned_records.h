@@ -103,6 +103,9 @@ struct RecordShape {
         for (size_t k = 0; 8 * k < length; k += 2) differ |= (words[k] ^ o.words[k]) | (words[k + 1] ^ o.words[k + 1]);
         return differ == 0;
     }
+    // Whether the record has this shape: the same test as comparing with
+    // RecordShape(r), without building it or its hash.
+    bool matches(const PaddedRecord& r) const;
 };
 
 // A shape of record met under one layout, and the plan of its fields.
@@ -134,6 +137,11 @@ private:
     std::vector<RecordPlan> plans_;
     std::array<uint16_t, size_t{1} << kIndexBits> index_{};  // plan + 1 by hash, 0 for none
     size_t next_ = 0;  // the plan replaced next, once kPlans are kept
+    // The plan the last call returned (kNone before the first). Its index
+    // slot still names it, so a record of its shape under its layout is
+    // answered by it without the hash: the lookup would find the same plan.
+    static constexpr size_t kNone = ~size_t{0};
+    size_t last_ = kNone;
     uint64_t shapes_ = 0;
 };
 

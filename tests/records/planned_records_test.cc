@@ -104,5 +104,40 @@ TEST(PlannedRecords, AShapeIsNumberedByItsBlanksSignsAndPoints) {
     EXPECT_FALSE(plans.plan_of(layout, PaddedRecord("1.2e  00")).usable);
 }
 
+TEST(PlannedRecords, TheShapeMetLastAnswersOnlyItsOwnLayoutAndColumns) {
+    const Layout& pair = layout_of("(2F4.0)");
+    const Layout& same_fields = layout_of("(F4.0, F4.0)");
+    const Layout& wide = layout_of("(10F4.0)");
+    RecordPlans plans;
+    auto id = [&](const Layout& layout, const std::string& record) {
+        return plans.plan_of(layout, PaddedRecord(record)).id;
+    };
+    const uint64_t first = id(pair, "2.99  12");
+    EXPECT_EQ(id(pair, "3.10  77"), first);
+    EXPECT_NE(id(same_fields, "2.99  12"), first);  // the same record under another layout
+    // Forty columns: a difference in the third sixteen counts.
+    const std::string wide_record = "   1   2   3   4   5   6   7   8   9  10";
+    const uint64_t wide_id = id(wide, wide_record);
+    std::string moved = wide_record;
+    moved[34] = '1';
+    EXPECT_NE(id(wide, moved), wide_id);
+    EXPECT_EQ(id(wide, wide_record), wide_id);
+    EXPECT_NE(id(wide, wide_record + " "), wide_id);  // one column longer
+    // More shapes than are kept: each repeated at once keeps its number; the
+    // oldest, replaced meanwhile, gets a new one.
+    auto shape = [](int k) {
+        std::string r(40, ' ');
+        for (int bit = 0; bit < 10; ++bit) r[static_cast<size_t>(4 * bit + 3)] = (k >> bit) & 1 ? '7' : ' ';
+        return r;
+    };
+    const uint64_t oldest = id(wide, shape(1));
+    uint64_t newest = oldest;
+    for (int k = 2; k < 400; ++k) {
+        newest = id(wide, shape(k));
+        EXPECT_EQ(id(wide, shape(k)), newest);
+    }
+    EXPECT_GT(id(wide, shape(1)), newest);
+}
+
 }  // namespace
 }  // namespace dorvane
