@@ -62,33 +62,35 @@ struct Wide {
     }
 };
 
-// The powers of ten a float needs, 10^e for e from -31 to 45, each as
-// floor(10^e 2^(62 - floor_log2_pow10(e))) + 1: 63 bits, a little above
-// the true value. Built in few steps, as compilers bound the work of a
-// constant expression.
-constexpr int kMinPower = -31;
-constexpr int kMaxPower = 45;
-constexpr auto kPow10Above = [] {
-    std::array<uint64_t, kMaxPower - kMinPower + 1> table{};
+// The powers of ten 10^e for e from kMin to kMax, each as the integer part
+// of 10^e 2^(bits - 1 - floor_log2_pow10(e)), the bits leading bits of
+// 10^e, plus one when always_up or when that integer part is not exact.
+// Built in few steps, as compilers bound the work of a constant expression.
+template <int kMin, int kMax>
+constexpr std::array<uint64_t, kMax - kMin + 1> powers_of_ten(int bits, bool always_up) {
+    std::array<uint64_t, kMax - kMin + 1> table{};
     Wide power;  // 10^e, e = 0, 1, ...
     power.limb[0] = 1;
-    for (int e = 0; e <= kMaxPower; ++e, power.times10()) {
-        uint64_t g = 0;  // the 63 leading bits
-        for (int i = power.bit_length() - 1, n = 0; n < 63; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
-        table[static_cast<size_t>(e - kMinPower)] = g + 1;
+    for (int e = 0; e <= kMax; ++e, power.times10()) {
+        uint64_t g = 0;  // the leading bits
+        const int top = power.bit_length() - 1;
+        for (int i = top, n = 0; n < bits; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
+        bool below = false;  // a bit set below those
+        for (int i = top - bits; i >= 0; --i) below = below || power.bit(i);
+        table[static_cast<size_t>(e - kMin)] = g + (always_up || below ? 1 : 0);
     }
     Wide divisor;  // 10^-e, e = -1, -2, ...
     divisor.limb[0] = 1;
-    for (int e = -1; e >= kMinPower; --e) {
+    for (int e = -1; e >= kMin; --e) {
         divisor.times10();
-        // 2^k / 10^-e with k = 62 - floor_log2_pow10(e), a quotient below
-        // 2^63: the division starts from 2^(k-63), which is below the
-        // divisor, and takes the 63 bits of the quotient one at a time.
-        const int k = 62 - floor_log2_pow10(e);
+        // 2^m / 10^-e with m = bits - 1 - floor_log2_pow10(e), a quotient of
+        // the given bits, one at a time from 2^(m - bits), which is below the
+        // divisor; never exact (10^-e has the factor 5).
+        const int m = bits - 1 - floor_log2_pow10(e);
         Wide rest;
-        rest.limb[static_cast<size_t>((k - 63) / 32)] = 1u << ((k - 63) % 32);
+        rest.limb[static_cast<size_t>((m - bits) / 32)] = 1u << ((m - bits) % 32);
         uint64_t g = 0;
-        for (int n = 0; n < 63; ++n) {
+        for (int n = 0; n < bits; ++n) {
             rest.twice();
             g <<= 1;
             if (rest.at_least(divisor)) {
@@ -96,10 +98,17 @@ constexpr auto kPow10Above = [] {
                 g |= 1;
             }
         }
-        table[static_cast<size_t>(e - kMinPower)] = g + 1;
+        table[static_cast<size_t>(e - kMin)] = g + 1;
     }
     return table;
-}();
+}
+
+// The powers of ten a float needs, 10^e for e from -31 to 45, each as
+// floor(10^e 2^(62 - floor_log2_pow10(e))) + 1: 63 bits, a little above
+// the true value.
+constexpr int kMinPower = -31;
+constexpr int kMaxPower = 45;
+constexpr auto kPow10Above = powers_of_ten<kMinPower, kMaxPower>(63, true);
 static_assert(kPow10Above[0 - kMinPower] == (uint64_t{1} << 62) + 1);
 static_assert(kPow10Above[1 - kMinPower] == (uint64_t{5} << 60) + 1);
 
@@ -108,41 +117,7 @@ static_assert(kPow10Above[1 - kMinPower] == (uint64_t{5} << 60) + 1);
 // the k from 0 to 27.
 constexpr int kMinCachedPower = -31;
 constexpr int kMaxCachedPower = 46;
-constexpr auto kPow10Ceil = [] {
-    std::array<uint64_t, kMaxCachedPower - kMinCachedPower + 1> table{};
-    Wide power;  // 10^k, k = 0, 1, ...
-    power.limb[0] = 1;
-    for (int k = 0; k <= kMaxCachedPower; ++k, power.times10()) {
-        uint64_t g = 0;  // the 64 leading bits
-        const int top = power.bit_length() - 1;
-        for (int i = top, n = 0; n < 64; --i, ++n) g = (g << 1) | (i >= 0 && power.bit(i) ? 1 : 0);
-        bool below = false;  // a bit set below those
-        for (int i = top - 64; i >= 0; --i) below = below || power.bit(i);
-        table[static_cast<size_t>(k - kMinCachedPower)] = g + (below ? 1 : 0);
-    }
-    Wide divisor;  // 10^-k, k = -1, -2, ...
-    divisor.limb[0] = 1;
-    for (int k = -1; k >= kMinCachedPower; --k) {
-        divisor.times10();
-        // 2^m / 10^-k with m = 63 - floor_log2_pow10(k), a quotient of 64
-        // bits, one at a time from 2^(m-64), which is below the divisor;
-        // never exact (10^-k has the factor 5).
-        const int m = 63 - floor_log2_pow10(k);
-        Wide rest;
-        rest.limb[static_cast<size_t>((m - 64) / 32)] = 1u << ((m - 64) % 32);
-        uint64_t g = 0;
-        for (int n = 0; n < 64; ++n) {
-            rest.twice();
-            g <<= 1;
-            if (rest.at_least(divisor)) {
-                rest.subtract(divisor);
-                g |= 1;
-            }
-        }
-        table[static_cast<size_t>(k - kMinCachedPower)] = g + 1;
-    }
-    return table;
-}();
+constexpr auto kPow10Ceil = powers_of_ten<kMinCachedPower, kMaxCachedPower>(64, false);
 static_assert(kPow10Ceil[0 - kMinCachedPower] == uint64_t{1} << 63);
 static_assert(kPow10Ceil[1 - kMinCachedPower] == uint64_t{5} << 61);
 static_assert(kPow10Ceil[-1 - kMinCachedPower] == 0xcccccccccccccccdu);
