@@ -76,7 +76,8 @@ TEST(PortableMath, ExactCases) {
     // Negative powers of ten are the nearest doubles, those of the decimal
     // literals (strtod rounds correctly), tabled or not.
     for (int n = -30; n < 0; ++n) {
-        const std::string literal = "1e" + std::to_string(n);
+        std::string literal = "1e";
+        literal += std::to_string(n);
         EXPECT_EQ(math::pow(10, n), std::strtod(literal.c_str(), nullptr)) << n;
     }
     EXPECT_EQ(math::pow(10, 0.5), std::sqrt(10.0));
