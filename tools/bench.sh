@@ -38,12 +38,15 @@ before=${BEFORE_BIN:-}
 if [ -z "$before" ] && git -C "$top" cat-file -e "$before_commit^{commit}" 2>/dev/null; then
   if [ ! -x "$build/before/build/dorvane" ]; then
     rm -rf "$build/before" && mkdir -p "$build/before/src"
-    git -C "$top" archive "$before_commit" | tar -x -C "$build/before/src"
-    cmake -S "$build/before/src" -B "$build/before/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$build/before/build" -j "$jobs" --target dorvane >/dev/null
+    if ! { git -C "$top" archive "$before_commit" | tar -x -C "$build/before/src" &&
+           cmake -S "$build/before/src" -B "$build/before/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+             -DBUILD_TESTING=OFF >/dev/null &&
+           cmake --build "$build/before/build" -j "$jobs" --target dorvane >/dev/null; }; then
+      echo "the program before the work on speed ($before_commit) did not build here: its pair is left out"
+      rm -rf "$build/before"
+    fi
   fi
-  before="$build/before/build/dorvane"
+  if [ -x "$build/before/build/dorvane" ]; then before="$build/before/build/dorvane"; fi
 fi
 
 echo "== machine"
