@@ -278,10 +278,9 @@ void edit_f_output_ending_at(char* end, float v, int w, int d) {
 
 namespace {
 
-// The row editing scales and rounds its fields four at a time, or, in a row
-// too long to scale all of it ahead, two at a time: the digits of all of
-// them taken in one pass, then each laid out by itself with the constants
-// of its number of decimals from tables.
+// The row editing scales and rounds its fields four at a time, the digits
+// of all four taken in one pass, then lays out each by itself with the
+// constants of its number of decimals from tables.
 
 // 10^d for the scaling, for every d a field can hold: not-a-number past 7
 // decimals, so that such a field fails the test of the usual field.
@@ -311,90 +310,6 @@ constexpr auto kPointWords = [] {
     return words;
 }();
 
-// Two fields of a row scaled and rounded as edit_f_usual does it, and the
-// digits of their q, as eight_digits gives them; whether each is usual
-// (below 10^8 once scaled, at most 7 decimals) and negative, one bit a field.
-struct ScaledPair {
-    uint64_t digits[2];
-    int usual;
-    int negative;
-};
-
-#if defined(__SSE2__)
-// Both at once in the lanes of one register: the scaling in two doubles,
-// then each q split by 10^4, each half by 100, each of those by 10, by
-// multiplying with reciprocals. A field that is not usual leaves whatever
-// digits in its lane.
-inline ScaledPair scale_pair(const float* values, int d0, int d1) {
-    const __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)));
-    const __m128d magnitude = _mm_and_pd(_mm_cvtps_pd(v), _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff)));
-    const __m128d scaled = _mm_add_pd(_mm_mul_pd(magnitude, _mm_setr_pd(kRowScale[static_cast<size_t>(d0)],
-                                                                         kRowScale[static_cast<size_t>(d1)])),
-                                      _mm_set1_pd(0.5));
-    const int usual = _mm_movemask_pd(_mm_cmplt_pd(scaled, _mm_set1_pd(1e8)));
-    const __m128i x = _mm_unpacklo_epi32(_mm_cvttpd_epi32(scaled), _mm_setzero_si128());
-    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xd1b71759u))), 45);
-    const __m128i low = _mm_sub_epi64(x, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
-    const __m128i quads = _mm_packs_epi32(_mm_or_si128(high, _mm_slli_epi64(low, 32)), _mm_setzero_si128());
-    // 100 and 10 kept opaque: the compiler would otherwise trade each of
-    // the two multiplications for a longer chain of shifts and additions.
-    __m128i hundred = _mm_set1_epi16(100);
-    __m128i ten = _mm_set1_epi16(10);
-    asm("" : "+x"(hundred), "+x"(ten));
-    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi16(10486)), 4);
-    const __m128i pairs = _mm_unpacklo_epi16(hundreds, _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, hundred)));
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));  // lane / 10 for lane < 100
-    const __m128i units = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, ten));
-    const __m128i digits = _mm_or_si128(tens, _mm_slli_epi16(units, 8));
-    return {{static_cast<uint64_t>(_mm_cvtsi128_si64(digits)),
-             static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)))},
-            usual,
-            _mm_movemask_ps(v) & 3};
-}
-#else
-inline ScaledPair scale_pair(const float* values, int d0, int d1) {
-    ScaledPair pair{{0, 0}, 0, 0};
-    const int decimals[2] = {d0, d1};
-    for (int i = 0; i < 2; ++i) {
-        const double scaled =
-            std::fabs(static_cast<double>(values[i])) * kRowScale[static_cast<size_t>(decimals[i])] + 0.5;
-        if (scaled < 1e8) {
-            pair.digits[i] = eight_digits(static_cast<uint32_t>(static_cast<int32_t>(scaled)));
-            pair.usual |= 1 << i;
-        }
-        pair.negative |= static_cast<int>(std::signbit(values[i])) << i;
-    }
-    return pair;
-}
-#endif
-
-// One field of a row, scaled already: the layout of edit_f_usual with the
-// constants of d from a table.
-[[gnu::always_inline]] inline void lay_out_row_field(char* end, float v, int w, int d, const ScaledPair& pair,
-                                                     int lane) {
-    const uint64_t digits = pair.digits[lane];
-    // The top bit only counts when q = 0: then one digit, as shown anyway.
-    const int significant = 8 - (std::countr_zero(digits | uint64_t{1} << 63) >> 3);
-    const int minus = (pair.negative >> lane) & static_cast<int>(digits != 0);
-    const int shown = std::max(significant, d + 1);
-    if (((pair.usual >> lane) & 1) == 0 || shown + 1 + minus > w) return edit_f_output_general(end - w, v, w, d);
-    const uint64_t ascii = digits | kEightZeros;
-    const PointWord& pw = kPointWords[static_cast<size_t>(d)];
-    store8(end - 9, ascii);
-    store8(end - 8, ((ascii >> 8) & pw.before) | (ascii & pw.after) | pw.point);
-    char* start = end - (shown + 1);
-    store8(start - 8, kEightBlanks);
-    store8(start - 16, kEightBlanks);
-    start[-1] = static_cast<char>(' ' + minus * ('-' - ' '));
-}
-
-// Fields k and k + 1 of a row (values: theirs, side by side), k + 1 first.
-[[gnu::always_inline]] inline void edit_row_pair(char* line, const FField* fields, const float* values) {
-    const ScaledPair pair = scale_pair(values, fields[0].decimals, fields[1].decimals);
-    lay_out_row_field(line + fields[1].end, values[1], fields[1].width, fields[1].decimals, pair, 1);
-    lay_out_row_field(line + fields[0].end, values[0], fields[0].width, fields[0].decimals, pair, 0);
-}
-
 // Four fields of a row scaled and rounded as edit_f_usual does it: the
 // digits of each q, as eight_digits gives them, into digits[0..3]; whether
 // each is usual and negative, one bit a field (bits 0 to 3).
@@ -404,9 +319,11 @@ struct ScaledQuad {
 };
 
 #if defined(__SSE2__)
-// The pair's steps over four lanes: the scaling in two registers of two
-// doubles, the split by 10^4 in two multiplications of two lanes each, then
-// the split by 100 and by 10 of all eight halves in one register.
+// The four in the lanes of vector registers: the scaling in two registers
+// of two doubles, each q split by 10^4 in two multiplications of two lanes
+// each, then the split by 100 and by 10 of all eight halves in one
+// register, by multiplying with reciprocals. A field that is not usual
+// leaves whatever digits in its lane.
 inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t* digits) {
     const __m128 v = _mm_loadu_ps(values);
     const __m128d abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
@@ -432,7 +349,9 @@ inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t
     const __m128i quads = _mm_packs_epi32(_mm_unpacklo_epi32(high, low), _mm_unpackhi_epi32(high, low));
     __m128i hundred = _mm_set1_epi16(100);
     __m128i ten = _mm_set1_epi16(10);
-    asm("" : "+x"(hundred), "+x"(ten));  // see scale_pair
+    // 100 and 10 kept opaque: the compiler would otherwise trade each of
+    // the two multiplications for a longer chain of shifts and additions.
+    asm("" : "+x"(hundred), "+x"(ten));
     const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi16(10486)), 4);
     const __m128i rest = _mm_sub_epi16(quads, _mm_mullo_epi16(hundreds, hundred));
     const __m128i tenth = _mm_set1_epi16(6554);  // lane / 10 for lane < 100
@@ -466,7 +385,8 @@ inline ScaledQuad scale_quad(const float* values, const FField* fields, uint64_t
 constexpr char kBlanksThenSign[2][16] = {{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
                                          {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '-'}};
 
-// One field of a row, scaled already, as lay_out_row_field lays it out.
+// One field of a row, scaled already: the layout of edit_f_usual with the
+// constants of d from a table.
 [[gnu::always_inline]] inline void lay_out_scaled_field(char* line, const FField& field, float v, uint64_t digits,
                                                         int usual, int negative) {
     char* const end = line + field.end;
@@ -485,27 +405,14 @@ constexpr char kBlanksThenSign[2][16] = {{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '
     std::memcpy(end - (shown + 1) - 16, kBlanksThenSign[minus], 16);
 }
 
-// The longest row whose fields are all scaled before any is laid out.
+// The most fields scaled before any of them is laid out.
 constexpr size_t kScaledAhead = 64;
 
-}  // namespace
-
-// A row of F fields. All are scaled first, four at a time, in a loop of its
-// own: the scaling is a long chain of dependent steps, and with the layout's
-// stores out of the way the chains of several groups overlap. Then they are
-// laid out from the last to the first, so that each is still edited after
-// the field behind it.
-void edit_f_fields(char* line, const FField* fields, const float* values, size_t n) {
-    if (n > kScaledAhead) {
-        size_t k = n;
-        for (; k >= 2; k -= 2) edit_row_pair(line, fields + k - 2, values + k - 2);
-        if (k == 1) {  // the first field alone: twice
-            const FField twice[2] = {fields[0], fields[0]};
-            const float values_twice[2] = {values[0], values[0]};
-            edit_row_pair(line, twice, values_twice);
-        }
-        return;
-    }
+// Up to kScaledAhead fields of a row: all scaled first, four at a time, in
+// a loop of its own (the scaling is a long chain of dependent steps, and
+// with the layout's stores out of the way the chains of several groups
+// overlap), then laid out from the last to the first.
+void edit_scaled_ahead(char* line, const FField* fields, const float* values, size_t n) {
     uint64_t digits[kScaledAhead + 3];  // room for a last group of four
     uint64_t usual = 0;
     uint64_t negative = 0;
@@ -533,6 +440,19 @@ void edit_f_fields(char* line, const FField* fields, const float* values, size_t
     for (size_t i = n; i-- > 0;)
         lay_out_scaled_field(line, fields[i], values[i], digits[i], static_cast<int>((usual >> i) & 1),
                              static_cast<int>((negative >> i) & 1));
+}
+
+}  // namespace
+
+// A row of F fields, laid out from the last to the first, so that each is
+// still edited after the field behind it: a longer row in pieces of
+// kScaledAhead fields, the last piece first.
+void edit_f_fields(char* line, const FField* fields, const float* values, size_t n) {
+    for (size_t end = n; end > 0;) {
+        const size_t begin = end > kScaledAhead ? end - kScaledAhead : 0;
+        edit_scaled_ahead(line, fields + begin, values + begin, end - begin);
+        end = begin;
+    }
 }
 
 // One field on its own: the general editing, which keeps to its w
