@@ -15,7 +15,8 @@ namespace {
 
 // Bounds on the flattened layout: layouts in the code are a few dozen steps
 // and literals of a few hundred characters; these only stop a mistyped
-// repeat count from eating memory.
+// repeat count from eating memory. The characters are counted over all the
+// literals of a list, as a group repeats its literals along with its steps.
 constexpr size_t kMaxSteps = 100000;
 constexpr size_t kMaxLiteral = 100000;
 
@@ -23,26 +24,37 @@ constexpr size_t kMaxLiteral = 100000;
     throw std::invalid_argument("record layout " + std::string(text) + ": too long once repeats are expanded");
 }
 
+// Steps being flattened, with the characters their literals hold.
+struct StepList {
+    std::vector<LayoutNode>& steps;
+    size_t join_from = 0;  // a literal joins no literal step before this one
+    size_t literal_chars = 0;
+};
+
 // Appends one step. A literal joins the literal step before it unless that
 // step lies before join_from.
-void append_step(const LayoutNode& step, std::vector<LayoutNode>& steps, size_t join_from, std::string_view text) {
-    if (step.kind == LayoutNode::Kind::Literal && steps.size() > join_from &&
-        steps.back().kind == LayoutNode::Kind::Literal) {
-        if (steps.back().text.size() + step.text.size() > kMaxLiteral) too_long(text);
-        steps.back().text += step.text;
-        return;
+void append_step(const LayoutNode& step, StepList& list, std::string_view text) {
+    std::vector<LayoutNode>& steps = list.steps;
+    if (step.kind == LayoutNode::Kind::Literal) {
+        if (step.text.size() > kMaxLiteral - list.literal_chars) too_long(text);
+        list.literal_chars += step.text.size();
+        if (steps.size() > list.join_from && steps.back().kind == LayoutNode::Kind::Literal) {
+            steps.back().text += step.text;
+            return;
+        }
     }
     if (steps.size() >= kMaxSteps) too_long(text);
     steps.push_back(step);
 }
 
 // Appends the steps of one node, its repeat count expanded.
-void append_steps(const LayoutNode& node, std::vector<LayoutNode>& steps, size_t join_from, std::string_view text) {
+void append_steps(const LayoutNode& node, StepList& list, std::string_view text) {
     if (node.kind == LayoutNode::Kind::Group) {
         std::vector<LayoutNode> once;  // one pass through the group
-        for (const LayoutNode& child : node.children) append_steps(child, once, 0, text);
+        StepList once_list{once};
+        for (const LayoutNode& child : node.children) append_steps(child, once_list, text);
         for (int r = 0; r < node.repeat && !once.empty(); ++r)
-            for (const LayoutNode& step : once) append_step(step, steps, join_from, text);
+            for (const LayoutNode& step : once) append_step(step, list, text);
         return;
     }
     LayoutNode step = node;
@@ -51,20 +63,20 @@ void append_steps(const LayoutNode& node, std::vector<LayoutNode>& steps, size_t
         if (node.text.size() * static_cast<size_t>(node.repeat) > kMaxLiteral) too_long(text);
         step.text.clear();
         for (int r = 0; r < node.repeat; ++r) step.text += node.text;
-        return append_step(step, steps, join_from, text);
+        return append_step(step, list, text);
     }
-    for (int r = 0; r < node.repeat; ++r) append_step(step, steps, join_from, text);
+    for (int r = 0; r < node.repeat; ++r) append_step(step, list, text);
 }
 
 void flatten(Layout& layout, std::string_view text) {
-    size_t join_from = 0;
+    StepList list{layout.steps};
     for (size_t i = 0; i < layout.nodes.size(); ++i) {
         if (static_cast<int>(i) == layout.reversion_index) {
             // Reversion restarts here, so this node's first step stands alone.
             layout.reversion_step = static_cast<int>(layout.steps.size());
-            join_from = layout.steps.size();
+            list.join_from = layout.steps.size();
         }
-        append_steps(layout.nodes[i], layout.steps, join_from, text);
+        append_steps(layout.nodes[i], list, text);
     }
 }
 

@@ -324,6 +324,13 @@ TEST(Layout, RefusedAndDegenerate) {
     for (const char* bad : {"(0F8.0)", "(F17.2)", "(F8.10)", "(I0)", "(A0)", "(0X)", "(F8.0", "('abc)", "(Q5)",
                             "(2(3(4(5(6(7(8(9(1(2(3(4(5(6(7(8(9(1(2(3(4(5(6(7(8(9(1(2(3(4(5(6(7(8(F1.0)))))))))))))))))))))))))))))))))"})
         EXPECT_THROW(parse_layout(bad), std::invalid_argument) << bad;
+    // A repeated group repeats its literals: the characters are bounded over
+    // the whole layout, not per literal (a fuzzer's "(50000(100000'x'/))"
+    // asked for 5 GB).
+    const std::string half(50000, 'x');
+    EXPECT_EQ(parse_layout("(2('" + half + "'/))").steps.size(), 4u);
+    EXPECT_THROW(parse_layout("(3('" + half + "'/))"), std::invalid_argument);
+    EXPECT_THROW(parse_layout("('" + half + "', 2X, 2('" + half + "'))"), std::invalid_argument);
     EXPECT_EQ(written("(4X, 2A4, ('* '))", {"AB", "CD", "EF"}), "    AB  CD  * \r\n");
 }
 
