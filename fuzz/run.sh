@@ -42,7 +42,7 @@ for t in "${targets[@]}"; do
   echo "$t: ${done_line:-no end line (see $log)}"
   if [ "$status" -ne 0 ] || compgen -G "$top/build-fuzz/crash-$t-*" >/dev/null; then
     grep -E '==[0-9]+==ERROR|SUMMARY|contract broken|Test unit written' "$log" || tail -n 20 "$log"
-    echo "FINDING in $t (log: $log); keep it in tests/data/fuzz/ once fixed"
+    echo "FINDING in $t (log: $log); once fixed, keep it as tests/data/fuzz/README.md says"
     exit 1
   fi
 done
