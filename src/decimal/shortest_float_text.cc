@@ -191,6 +191,29 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
     return {((low >> (64 - beta)) & 1) != 0, static_cast<uint32_t>(low >> (32 - beta)) == 0};
 }
 
+// The units the interval of c 2^q is measured in, 10^-k with minus_k = -k:
+// chosen so that its scaled upper bound lies below 2^32; the power of ten
+// from the table, the shift beta (3 to 6) that brings 2^q to it, and the
+// interval's width in those units.
+struct Units {
+    int minus_k;
+    uint64_t cache;
+    int beta;
+    uint32_t width;
+};
+[[gnu::always_inline]] inline Units units_of(int q) {
+    const int minus_k = floor_log10_pow2(q) - 1;
+    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
+    const int beta = q + floor_log2_pow10(-minus_k);
+    return {minus_k, cache, beta, static_cast<uint32_t>(cache >> (63 - beta))};
+}
+
+// The upper bound of the interval of c 2^q, (2c + 1) 2^(q-1), in those
+// units times 2^64: the units in the upper half, the fraction below.
+[[gnu::always_inline]] inline u128 upper_bound_in_units(uint32_t c, uint64_t cache, int beta) {
+    return static_cast<u128>(uint64_t{((c << 1) | 1u) << beta}) * cache;
+}
+
 // The same decimal as to_decimal for every float but the powers of two
 // (their interval is not symmetric), from one product: the upper bound of
 // the rounding interval scaled to 10^-k units, the interval's width there
@@ -198,14 +221,11 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
 // the multiple of 10 nearest to the value, which needs the value's exact
 // units only in the rare case that a tie may be near.
 [[gnu::always_inline]] inline Decimal to_decimal_symmetric(int q, uint32_t c) {
-    const int minus_k = floor_log10_pow2(q) - 1;  // the scaled bound below 2^32
-    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
-    const int beta = q + floor_log2_pow10(-minus_k);  // 3 to 6
-    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
+    const auto [minus_k, cache, beta, width] = units_of(q);
     const uint32_t two_c = c << 1;
     const bool bounds_in = (c & 1u) == 0;  // an even significand: the bounds round back to it
 
-    const u128 upper = static_cast<u128>(uint64_t{(two_c | 1u) << beta}) * cache;
+    const u128 upper = upper_bound_in_units(c, cache, beta);
     const uint32_t z = static_cast<uint32_t>(upper >> 64);
     const bool z_integer = static_cast<uint32_t>(static_cast<uint64_t>(upper) >> 32) == 0;
     uint32_t s = z / 100;
@@ -237,11 +257,8 @@ inline UnitsParity units_parity(uint32_t x, uint64_t cache, int beta) {
 // near a bound or a tie that need the exact units (false then): fewer
 // values kept at once, so that the caller saves few registers.
 [[gnu::always_inline]] inline bool usual_symmetric_decimal(int q, uint32_t c, Decimal& d) {
-    const int minus_k = floor_log10_pow2(q) - 1;
-    const uint64_t cache = kPow10Ceil[static_cast<size_t>(-minus_k - kMinCachedPower)];
-    const int beta = q + floor_log2_pow10(-minus_k);
-    const uint32_t width = static_cast<uint32_t>(cache >> (63 - beta));
-    const uint32_t z = static_cast<uint32_t>((static_cast<u128>(uint64_t{((c << 1) | 1u) << beta}) * cache) >> 64);
+    const auto [minus_k, cache, beta, width] = units_of(q);
+    const uint32_t z = static_cast<uint32_t>(upper_bound_in_units(c, cache, beta) >> 64);
     const uint32_t s = z / 100;
     const uint32_t r = z - 100 * s;
     if (r != 0 && r < width) {

@@ -66,10 +66,7 @@ void append_readings_csv_rows(TextBuffer& out, const TestView& t, const ReadingT
         if (texts) {
             out.append(texts->csv_row(i));
         } else {
-            for (const ReadingColumn& c : reading_columns()) {
-                if (c.array) append_csv_real(out, (t.rd.*c.array)[static_cast<size_t>(i)].v);
-                else append_field(out, c.get(t, i));
-            }
+            for (const ReadingColumn& c : reading_columns()) append_reading_csv_value(out, c, t, i);
         }
         end_record(out);
     }

@@ -33,6 +33,18 @@ inline void append_csv_value(TextBuffer& out, const Cell& c) {
     append_csv_field(out, c);
     out.push_back(',');
 }
+// Reading i's value in column c, and its separator: a stored real straight
+// from the column's array, without a call per value, else through the
+// column's getter. Whether the value was a text.
+inline bool append_reading_csv_value(TextBuffer& out, const ReadingColumn& c, const TestView& t, int i) {
+    if (c.array) {
+        append_csv_real(out, (t.rd.*c.array)[static_cast<size_t>(i)].v);
+        return false;
+    }
+    const Cell cell = c.get(t, i);
+    append_csv_value(out, cell);
+    return cell.kind == Cell::Kind::Text;
+}
 void end_csv_record(TextBuffer& out);
 
 void append_readings_csv_header(TextBuffer& out);

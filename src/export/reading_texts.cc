@@ -15,13 +15,7 @@ void ReadingTexts::make(const TestView& t) {
     uint32_t* end = ends_.data();
     for (int i = 1; i <= rows_; ++i) {
         for (const ReadingColumn& c : columns) {
-            if (c.array) {
-                append_csv_real(text_, (t.rd.*c.array)[static_cast<size_t>(i)].v);
-            } else {
-                const Cell cell = c.get(t, i);
-                if (cell.kind == Cell::Kind::Text) json_ready_ = false;
-                append_csv_value(text_, cell);
-            }
+            if (append_reading_csv_value(text_, c, t, i)) json_ready_ = false;
             *end++ = static_cast<uint32_t>(text_.size() - 1);
         }
     }

@@ -127,25 +127,23 @@ void OutputUnit::write_reals_as_items(const Layout& layout, std::span<const floa
 void OutputUnit::write_f_row(const FixedRecord& record, const float* values) {
     const size_t length = record.text.size();
     const size_t tail = static_cast<size_t>(record.f_fields.back().end);
-    if (!memory_ && block_used_ >= kFieldSlack && length + 2 <= kBlock - block_used_) {
-        // Room for the whole record in the block: edited where it goes, with
-        // the bytes the editing may write over before it kept and put back.
-        char* line = block_.get() + block_used_;
-        char kept[kFieldSlack];
-        std::memcpy(kept, line - kFieldSlack, kFieldSlack);
-        if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
-        std::memcpy(line + length, "\r\n", 2);
-        edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());
-        std::memcpy(line - kFieldSlack, kept, kFieldSlack);
-        block_used_ += length + 2;
-        return;
-    }
+    // Where the whole record fits in the block it is edited where it goes,
+    // the bytes the editing may write over before it kept and put back;
+    // else in a buffer, appended after.
+    const bool in_block = !memory_ && block_used_ >= kFieldSlack && length + 2 <= kBlock - block_used_;
     char buffer[kFieldSlack + Writer::kLine + 2];
-    char* line = buffer + kFieldSlack;
+    char* line = in_block ? block_.get() + block_used_ : buffer + kFieldSlack;
+    char kept[kFieldSlack];
+    if (in_block) std::memcpy(kept, line - kFieldSlack, kFieldSlack);
     if (length > tail) std::memcpy(line + tail, record.text.data() + tail, length - tail);
     std::memcpy(line + length, "\r\n", 2);
     edit_f_fields(line, record.f_fields.data(), values, record.f_fields.size());
-    append(line, length + 2);
+    if (in_block) {
+        std::memcpy(line - kFieldSlack, kept, kFieldSlack);
+        block_used_ += length + 2;
+    } else {
+        append(line, length + 2);
+    }
 }
 
 // The record's text is copied and its fields edited in place, from the last
