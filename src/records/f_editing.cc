@@ -423,11 +423,15 @@ void edit_scaled_ahead(char* line, const FField* fields, const float* values, si
         negative |= static_cast<uint64_t>(quad.negative) << k;
     }
     if (const size_t left = n - k; left != 0) {  // the last one to three, in a group filled up with zeros
-        float rest_values[4] = {};
-        FField rest_fields[4] = {};
-        for (size_t j = 0; j < left; ++j) {
-            rest_values[j] = values[k + j];
-            rest_fields[j] = fields[k + j];
+        float rest_values[4] = {values[k], 0.0f, 0.0f, 0.0f};
+        FField rest_fields[4] = {fields[k], {}, {}, {}};
+        if (left > 1) {
+            rest_values[1] = values[k + 1];
+            rest_fields[1] = fields[k + 1];
+        }
+        if (left > 2) {
+            rest_values[2] = values[k + 2];
+            rest_fields[2] = fields[k + 2];
         }
         const ScaledQuad quad = scale_quad(rest_values, rest_fields, digits + k);
         usual |= static_cast<uint64_t>(quad.usual) << k;
